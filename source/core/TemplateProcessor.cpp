@@ -1,4 +1,5 @@
 #include "TemplateProcessor.h"
+#include "StateRestorer.h"
 
 #include <cmath>
 
@@ -128,7 +129,7 @@ void TemplateProcessor::setStateInformation (const void* data, int sizeInBytes)
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
     if (xml != nullptr && xml->hasTagName (valueTreeState.state.getType().toString()))
-        valueTreeState.replaceState (juce::ValueTree::fromXml (*xml));
+        StateRestorer::replaceState (valueTreeState, juce::ValueTree::fromXml (*xml));
 }
 
 bool TemplateProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
