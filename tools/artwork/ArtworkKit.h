@@ -24,7 +24,7 @@ namespace MolvArtwork
         constexpr juce::uint32 groove           = 0xff34383c;
 
         // Greys of the icon families (at rest, highlighted, pressed).
-        constexpr juce::uint32 iconLight        = 0xffaeb3b7;
+        constexpr juce::uint32 iconLight        = 0xffa5abaf;
         constexpr juce::uint32 iconMid          = 0xff7d8287;
         constexpr juce::uint32 iconDark         = 0xff464b50;
 

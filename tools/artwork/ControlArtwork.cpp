@@ -119,23 +119,14 @@ namespace MolvArtwork
             g.setColour (whiteC.withAlpha (0.22f));
             g.fillRect (Rectangle<float> (faceArea.getX() + 2.0f, faceArea.getBottom() - 1.0f, faceArea.getWidth() - 4.0f, 1.0f));
 
-            // The inner square, on whole pixels so its tone stays flat.
+            // The inner square, on whole pixels so its tone stays flat, sunk in a thin darker rim.
             const Rectangle<int> inner (15, 15, 10, 10);
-            g.setColour (face.darker (0.35f).withAlpha (0.6f));
-            g.fillRect (inner.expanded (1).withHeight (1));
-            g.setColour (whiteC.withAlpha (0.25f));
-            g.fillRect (inner.getX() - 1, inner.getBottom(), inner.getWidth() + 2, 1);
+            g.setColour (whiteC.withAlpha (0.28f));
+            g.fillRect (inner.expanded (1).translated (0, 1));
+            g.setColour (face.darker (0.6f));
+            g.fillRect (inner.expanded (1));
             g.setColour (colour (innerTone));
             g.fillRect (inner);
-
-            if (glowing)
-            {
-                // A hot core: brighter toward the middle of the inner square's rim.
-                g.setColour (whiteC.withAlpha (0.18f));
-                g.drawRect (inner, 1);
-                g.setColour (colour (innerTone));
-                g.fillRect (inner.reduced (1));
-            }
 
             return img;
         }
@@ -161,7 +152,7 @@ namespace MolvArtwork
             // Both letters share the cap height, so centre them on one line.
             const auto capTop = textPath ("H", font, 0.0f, 0.0f).getBounds();
             const auto baseline = height * 0.5f - capTop.getCentreY();
-            const auto gap = width * 0.04f;
+            const auto gap = width * 0.07f;
             juce::Path p;
 
             auto place = [&] (const juce::String& letter, float centreX)
@@ -313,7 +304,7 @@ namespace MolvArtwork
         }
 
         //==============================================================================
-        // The maker's mark: a ring with a tail and a dot at its heart. Its coverage is
+        // The maker's mark: a heavy Q (a ring whose short tail starts inside it) around a dot. Its coverage is
         // worked out once as a mask and then tinted, so overlapping parts never add up.
         juce::Image drawMark (float opacity)
         {
@@ -323,12 +314,10 @@ namespace MolvArtwork
             juce::Path body;
             body.addEllipse (Rectangle<float> (46.0f, 46.0f).withCentre (centre));
             juce::Path tailLine;
-            tailLine.startNewSubPath (44.0f, 43.0f);
-            tailLine.lineTo (54.5f, 55.5f);
+            tailLine.startNewSubPath (38.5f, 38.0f);
+            tailLine.lineTo (51.0f, 51.5f);
             juce::Path tail;
-            juce::PathStrokeType (7.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (tail, tailLine);
-            body.addPath (tail);
-            body.setUsingNonZeroWinding (true);
+            juce::PathStrokeType (8.0f, juce::PathStrokeType::curved, juce::PathStrokeType::butt).createStrokedPath (tail, tailLine);
 
             juce::Path hole;
             hole.addEllipse (Rectangle<float> (30.0f, 30.0f).withCentre (centre));
@@ -338,6 +327,7 @@ namespace MolvArtwork
             const auto bodyMask = coverage (body, size, size);
             const auto holeMask = coverage (hole, size, size);
             const auto dotMask = coverage (dot, size, size);
+            const auto tailMask = coverage (tail, size, size);
 
             auto img = makeImage (size, size);
             juce::Image::BitmapData out (img, juce::Image::BitmapData::writeOnly);
@@ -347,7 +337,8 @@ namespace MolvArtwork
                 for (int x = 0; x < size; ++x)
                 {
                     const auto ring = bodyMask.getPixelAt (x, y).getFloatAlpha() * (1.0f - holeMask.getPixelAt (x, y).getFloatAlpha());
-                    const auto v = juce::jlimit (0.0f, 1.0f, juce::jmax (ring, dotMask.getPixelAt (x, y).getFloatAlpha()));
+                    const auto v = juce::jlimit (0.0f, 1.0f, juce::jmax (ring, tailMask.getPixelAt (x, y).getFloatAlpha(),
+                                                                         dotMask.getPixelAt (x, y).getFloatAlpha()));
                     out.setPixelColour (x, y, black.withAlpha (v * opacity));
                 }
             }

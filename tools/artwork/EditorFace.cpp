@@ -127,7 +127,7 @@ namespace MolvArtwork
             juce::Graphics& g;
             const Fonts& fonts;
 
-            juce::Font captionFont() const   { return fonts.bold (12.0f).withExtraKerningFactor (0.04f); }
+            juce::Font captionFont() const   { return fonts.bold (13.0f).withExtraKerningFactor (0.03f); }
 
             void caption (const juce::String& text, float centreX, float baselineY, const juce::Font& font)
             {
@@ -260,7 +260,7 @@ namespace MolvArtwork
                           colour (0xfff7f9f9), colour (0xffe8eced));
 
                 // Levels: captions and grooves.
-                const auto smallFont = fonts.bold (11.0f).withExtraKerningFactor (0.04f);
+                const auto smallFont = fonts.bold (12.0f).withExtraKerningFactor (0.03f);
                 const auto in = area ("inputSlider");
                 const auto out = area ("outputSlider");
                 captionRight ("In", (float) in.getX() - 6.0f, (float) in.getCentreY() + 0.5f, smallFont);
@@ -316,6 +316,12 @@ namespace MolvArtwork
                 const auto length = area ("lengthBox").toFloat();
                 lightBox ({ length.getX() + 3.0f, 387.0f, length.getWidth() - 6.0f, 20.0f }, 3.0f, colour (0xffeef1f2), colour (0xffe2e6e7));
 
+                // Shallow recesses for the reverse and filter-mode toggles.
+                const auto reverse = area ("reverseButton").toFloat();
+                lightBox (reverse.expanded (1.0f), 5.0f, colour (0xffe9edee), colour (0xffdde2e3));
+                const auto filterMode = area ("filterModeButton").toFloat();
+                lightBox (filterMode.expanded (2.0f, 2.0f), 8.0f, colour (0xffe9edee), colour (0xffdde2e3));
+
                 // Swing.
                 const auto swing = plainKnob ("swingAmountSlider");
                 knobWell (swing, 2.0f, true);
@@ -335,7 +341,7 @@ namespace MolvArtwork
                 g.fillPath (slot);
                 innerShadow (g, slot, black.withAlpha (0.9f), 2, { 0, 1 });
 
-                const auto modeFont = fonts.bold (11.0f).withExtraKerningFactor (0.03f);
+                const auto modeFont = fonts.bold (11.5f).withExtraKerningFactor (0.02f);
                 const char* modes[4] = { "Straight", "Trips", "Dotted", "Free" };
 
                 for (int i = 0; i < 4; ++i)
@@ -444,10 +450,10 @@ namespace MolvArtwork
 
         auto img = face.createCopy();
         juce::Graphics g (img);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 
         auto draw = [&] (const char* name, Rectangle<float> r)
         {
+            g.setOpacity (1.0f); // drawImage draws at the current colour's opacity
             g.drawImage (byName[juce::String ("Molv_") + name], r, juce::RectanglePlacement::stretchToFit);
         };
 
@@ -559,6 +565,71 @@ namespace MolvArtwork
             g.setColour (juce::Colour (0xbfffffff));
             g.setFont (fonts.regular ((float) (int) ((float) footer.getHeight() * 0.8f)));
             g.drawText ("Click to toggle gate on or off.", footer.translated (10, -2).toFloat(), juce::Justification::centredLeft, true);
+        }
+
+        return img;
+    }
+
+    //==============================================================================
+    juce::Image drawContactSheet (const std::vector<Picture>& pictures, const Fonts& fonts)
+    {
+        constexpr int columnWidth = 560, scale = 4;
+        std::vector<const Picture*> list;
+
+        for (const auto& p : pictures)
+            if (p.fileName != "Molv_Layout.png")
+                list.push_back (&p);
+
+        // Lay the pictures out in rows, each cell wide enough for the enlarged picture twice.
+        int x = 0, y = 0, rowHeight = 0, width = 1800;
+        std::vector<Rectangle<int>> cells;
+
+        for (auto* p : list)
+        {
+            auto w = p->image.getWidth() * scale;
+            auto h = p->image.getHeight() * scale;
+
+            if (w > 1000) { w = p->image.getWidth(); h = p->image.getHeight(); }
+
+            const auto cellW = juce::jmax (columnWidth / 2, 2 * w + 30);
+
+            if (x + cellW > width)
+            {
+                x = 0;
+                y += rowHeight;
+                rowHeight = 0;
+            }
+
+            cells.push_back ({ x, y, cellW, h + 40 });
+            x += cellW;
+            rowHeight = juce::jmax (rowHeight, h + 40);
+        }
+
+        auto img = makeImage (width, y + rowHeight, true);
+        juce::Graphics g (img);
+        g.fillAll (juce::Colour (0xff808080));
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            const auto& p = *list[i];
+            const auto cell = cells[i];
+            auto w = p.image.getWidth() * scale;
+            auto h = p.image.getHeight() * scale;
+
+            if (w > 1000) { w = p.image.getWidth(); h = p.image.getHeight(); }
+
+            const Rectangle<int> light (cell.getX() + 5, cell.getY() + 22, w, h);
+            const Rectangle<int> dark (light.getRight() + 10, light.getY(), w, h);
+            g.setColour (colour (Tone::panelTop));
+            g.fillRect (light);
+            g.setColour (colour (0xff202020));
+            g.fillRect (dark);
+            g.drawImage (p.image, light.toFloat());
+            g.drawImage (p.image, dark.toFloat());
+            g.setColour (juce::Colours::white);
+            g.setFont (fonts.regular (13.0f));
+            g.drawText (p.fileName, cell.getX() + 5, cell.getY() + 3, cell.getWidth() - 10, 16, juce::Justification::left, true);
         }
 
         return img;

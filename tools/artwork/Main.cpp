@@ -239,7 +239,8 @@ namespace
 
             if (! writePng (drawLayoutOverlay (face), previewFolder.getChildFile ("face_overlay.png"))
                 || ! writePng (preview, previewFolder.getChildFile ("editor_1000x500.png"))
-                || ! writePng (small, previewFolder.getChildFile ("editor_600x300.png")))
+                || ! writePng (small, previewFolder.getChildFile ("editor_600x300.png"))
+                || ! writePng (drawContactSheet (pictures, fonts), previewFolder.getChildFile ("pictures.png")))
             {
                 std::cerr << "Cannot write the preview into " << previewFolder.getFullPathName() << "\n";
                 return 1;
