@@ -48,6 +48,48 @@ void AmpGateLane::updateStepClock (float position, float bpm)
     handOverToRow (r, bpm);
 }
 
+int AmpGateLane::findFreeHit (double counter, double offset, double samplesPerStep, int counts) noexcept
+{
+    const auto remainderAt = [&] (int i) { return std::fmod ((counter + (double) i) + offset, samplesPerStep); };
+
+    const auto countAll = [&] (int from)
+    {
+        for (int i = from; i <= counts; ++i)
+            if (remainderAt (i) < 1.0)
+                return i;
+
+        return 0;
+    };
+
+    // Beyond these bounds the sums lose the precision the shortcut relies on;
+    // counting sample by sample gives the defined result there.
+    constexpr auto precise = 1099511627776.0;   // 2^40
+
+    if (counts < 8 || ! (samplesPerStep > 4.0) || ! (samplesPerStep < precise) || ! std::isfinite (offset)
+        || ! (counter >= 0.0) || counter + (double) counts + std::abs (offset) >= precise)
+        return countAll (1);
+
+    const auto first = remainderAt (1);
+
+    if (first < 1.0)
+        return 1;
+
+    // The sums grow by one per count (to within far less than a sample), so the
+    // remainder climbs from the first one until it wraps, about S - first counts
+    // on. No count before the wrap can hit: they all lie in the same period at
+    // or above the first remainder, which is at least 1. That is checked on the
+    // last count before the estimate rather than assumed.
+    const auto estimate = 1.0 + std::ceil (samplesPerStep - first);
+    const auto start = (int) juce::jlimit (2.0, (double) counts + 1.0, estimate - 2.0);
+    const auto last = start - 1;
+    const auto remainderAtLast = remainderAt (last);
+
+    if (! (remainderAtLast >= 1.0) || std::abs ((remainderAtLast - first) - (double) (last - 1)) >= 0.5)
+        return countAll (2);
+
+    return last >= counts ? 0 : countAll (start);
+}
+
 void AmpGateLane::advanceFreeClock (float r, float parity)
 {
     const auto stepsPerSecond = freeRateRange.convertFrom0to1 (r);
@@ -56,20 +98,25 @@ void AmpGateLane::advanceFreeClock (float r, float parity)
 
     const auto counts = (int) juce::jlimit (0.0f, 1.0e9f, blockSamples);
 
-    for (int i = 0; i < counts; ++i)
+    if (counts <= 0)
+        return;
+
+    // One count per sample until the first count whose phase, shifted by O,
+    // falls within one sample of a step boundary; counting stops there.
+    const auto hit = findFreeHit (sampleCounter, (double) O, (double) S, counts);
+
+    if (hit == 0)
     {
-        sampleCounter += 1.0;
+        sampleCounter += (double) counts;
+        return;
+    }
 
-        if (std::fmod (sampleCounter + (double) O, (double) S) < 1.0)
-        {
-            if (sharedState->isPlaying)
-            {
-                currentStep = (currentStep + 1) % lengthSteps;
-                sharedState->currentStep = currentStep;
-            }
+    sampleCounter += (double) hit;
 
-            break;
-        }
+    if (sharedState->isPlaying)
+    {
+        currentStep = (currentStep + 1) % lengthSteps;
+        sharedState->currentStep = currentStep;
     }
 }
 

@@ -18,6 +18,12 @@ public:
     // Rate zone 0..7 of a RATE value for the synced modes.
     static int rateZone (float rate) noexcept;
 
+    // The free-running count of one block: counts i = 1..counts go on from
+    // counter, and the first whose fmod (counter + i + offset, samplesPerStep)
+    // is below 1 is the hit. Returns that i, or 0 when no count hits. Gives
+    // exactly what counting sample by sample gives, without a remainder per sample.
+    static int findFreeHit (double counter, double offset, double samplesPerStep, int counts) noexcept;
+
     juce::AudioProcessorValueTreeState& parameterState;
     SequencerState* const sharedState;
     const juce::String prefix;

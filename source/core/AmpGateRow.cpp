@@ -1,5 +1,7 @@
 #include "AmpGateRow.h"
 
+#include <cstring>
+
 AmpGateRow::AmpGateRow (juce::AudioProcessorValueTreeState& state,
                         const juce::String& sequenceTag,
                         SequencerState* shared,
@@ -101,6 +103,63 @@ float AmpGateRow::limitStepLength (float samples) noexcept
     return samples < 1.0f ? 1.0f : samples;
 }
 
+void AmpGateRow::writeToRing (float* const* channels, int numChannels, int numSamples, float L) noexcept
+{
+    float* ring[2] = { ringBuffer.getWritePointer (0), ringBuffer.getWritePointer (1) };
+    int i = 0;
+
+    // One sample the plain way: write at the position's integer part, then
+    // move on by one and wrap at L. For L >= 1 and a sum below 2L the
+    // remainder of the sum by L is the sum itself or the sum minus L, exactly;
+    // only a step that just became shorter needs the full remainder.
+    const auto writeOne = [&]
+    {
+        const auto index = (int) writePosition;
+
+        for (int c = 0; c < numChannels; ++c)
+            ring[c][index] = channels[c][i];
+
+        const auto next = writePosition + 1.0f;
+        writePosition = next < L ? next : (next < L + L ? next - L : std::fmod (next, L));
+        ++i;
+    };
+
+    while (i < numSamples)
+    {
+        const auto p = writePosition;
+
+        if (! (p >= 1.0f))
+        {
+            writeOne();
+            continue;
+        }
+
+        // Within one binade [2^e, 2^(e+1)) a float is a multiple of its spacing,
+        // so adding 1 is exact until the sum reaches the next power of two or L.
+        // Up to there the positions are p, p + 1, p + 2, ... and their integer
+        // parts consecutive: the run is a plain copy.
+        int exponent = 0;
+        std::frexp (p, &exponent);
+        const auto bound = juce::jmin ((double) L, std::ldexp (1.0, exponent));
+        const auto steps = std::ceil (bound - (double) p - 1.0);
+
+        if (! (steps >= 1.0))
+        {
+            writeOne();
+            continue;
+        }
+
+        const auto length = (int) juce::jmin ((double) (numSamples - i), steps);
+        const auto start = (int) p;
+
+        for (int c = 0; c < numChannels; ++c)
+            std::memcpy (ring[c] + start, channels[c] + i, sizeof (float) * (size_t) length);
+
+        writePosition = (float) ((double) p + (double) length);
+        i += length;
+    }
+}
+
 void AmpGateRow::process (juce::dsp::AudioBlock<float>& block)
 {
     const auto L = stepLength = limitStepLength (samplesPerStep);
@@ -137,62 +196,83 @@ void AmpGateRow::process (juce::dsp::AudioBlock<float>& block)
         return;
 
     float* channels[2] = { block.getChannelPointer (0), numChannels > 1 ? block.getChannelPointer (1) : nullptr };
-    float* ring[2] = { ringBuffer.getWritePointer (0), ringBuffer.getWritePointer (1) };
 
-    // Write pass over the whole block first. For L >= 1 and a sum below 2L the
-    // remainder of (position + 1) by L is the sum itself or the sum minus L,
-    // exactly; only a step that just became shorter needs the full remainder.
-    for (int i = 0; i < numSamples; ++i)
+    writeToRing (channels, numChannels, numSamples, L);
+
+    if (! reverse && ! envelope.isActive())
     {
-        const auto index = (int) writePosition;
-
+        // An idle envelope gives 0 for every sample.
         for (int c = 0; c < numChannels; ++c)
-            ring[c][index] = channels[c][i];
-
-        const auto next = writePosition + 1.0f;
-        writePosition = next < L ? next : (next < L + L ? next - L : std::fmod (next, L));
-    }
-
-    if (! reverse)
-    {
-        if (! envelope.isActive())
-        {
-            // An idle envelope gives 0 for every sample.
-            for (int c = 0; c < numChannels; ++c)
-                juce::FloatVectorOperations::multiply (channels[c], 0.0f, numSamples);
-
-            return;
-        }
-
-        if (numChannels == 2)
-        {
-            for (int i = 0; i < numSamples; ++i)
-            {
-                const auto e = envelope.getNextSample();
-                channels[0][i] *= e;
-                channels[1][i] *= e;
-            }
-        }
-        else
-        {
-            for (int i = 0; i < numSamples; ++i)
-                channels[0][i] *= envelope.getNextSample();
-        }
+            juce::FloatVectorOperations::multiply (channels[c], 0.0f, numSamples);
 
         return;
     }
 
-    for (int i = 0; i < numSamples; ++i)
+    // The envelope runs sample by sample; its levels are gathered in short
+    // runs so that applying them is a plain product per channel.
+    constexpr int runLength = 128;
+    float gains[runLength];
+
+    for (int offset = 0; offset < numSamples; offset += runLength)
     {
-        const auto e = envelope.getNextSample();
+        const auto n = juce::jmin (runLength, numSamples - offset);
+
+        for (int k = 0; k < n; ++k)
+            gains[k] = envelope.getNextSample();
+
+        if (reverse)
+        {
+            readReversed (channels, numChannels, offset, n, gains, L);
+        }
+        else
+        {
+            for (int c = 0; c < numChannels; ++c)
+                juce::FloatVectorOperations::multiply (channels[c] + offset, gains, n);
+        }
+    }
+}
+
+void AmpGateRow::readReversed (float* const* channels, int numChannels, int offset, int numSamples,
+                               const float* gains, float L) noexcept
+{
+    const float* ring[2] = { ringBuffer.getReadPointer (0), ringBuffer.getReadPointer (1) };
+    int k = 0;
+
+    while (k < numSamples)
+    {
+        // The limit is applied before each channel's read; after the first it
+        // changes nothing, so it is applied once per sample.
+        readPosition = juce::jlimit (0.0f, L, readPosition);
+
+        if (L > 1.0f && readPosition >= 1.0f)
+        {
+            // Moving down by one from a float of at least 1 never rounds, and
+            // inside 0..L the limit changes nothing: the positions are p, p - 1,
+            // ... down to its fraction, the indices consecutive downwards.
+            const auto start = (int) readPosition;
+            const auto run = juce::jmin (numSamples - k, start + 1);
+
+            for (int c = 0; c < numChannels; ++c)
+            {
+                auto* out = channels[c] + offset + k;
+                const auto* in = ring[c] + start;
+
+                for (int j = 0; j < run; ++j)
+                    out[j] = gains[k + j] * in[-j];
+            }
+
+            readPosition -= (float) run;
+            k += run;
+            continue;
+        }
+
+        const auto index = (int) readPosition;
 
         for (int c = 0; c < numChannels; ++c)
-        {
-            readPosition = juce::jlimit (0.0f, L, readPosition);
-            channels[c][i] = e * ring[c][(int) readPosition];
-        }
+            channels[c][offset + k] = gains[k] * ring[c][index];
 
         // Within -1..L-1 the remainder by L (> 1) is the value itself.
         readPosition = L > 1.0f ? readPosition - 1.0f : std::fmod (readPosition - 1.0f, L);
+        ++k;
     }
 }

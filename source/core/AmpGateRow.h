@@ -62,6 +62,12 @@ public:
     juce::AudioBuffer<float> ringBuffer;
 
 private:
+    // The write pass: the whole block goes into the ring at the write position,
+    // which moves on by one per sample and wraps at L.
+    void writeToRing (float* const* channels, int numChannels, int numSamples, float L) noexcept;
+    // The reverse output of one run of samples, with the envelope's levels for it.
+    void readReversed (float* const* channels, int numChannels, int offset, int numSamples,
+                       const float* gains, float L) noexcept;
     static bool sameParameters (const juce::ADSR::Parameters& a, const juce::ADSR::Parameters& b) noexcept;
     void applyPendingEnvelopeParameters() noexcept;
 

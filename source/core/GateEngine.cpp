@@ -85,6 +85,12 @@ float GateEngine::preAmpToGain (float v) noexcept
     return juce::Decibels::decibelsToGain (v * 24.0f);
 }
 
+void GateEngine::applyGain (juce::dsp::AudioBlock<float>& block, float gain) noexcept
+{
+    if (gain != 1.0f)
+        block.multiplyBy (gain);
+}
+
 void GateEngine::prepare (float* newSampleRate, float* newBlockSize)
 {
     sampleRate = sanitiseSampleRate (*newSampleRate);
@@ -161,18 +167,18 @@ void GateEngine::process (juce::dsp::AudioBlock<float>& block)
     masterMixer.pushDrySamples (block);
 
     if (softClipOn != 0)
-        block.multiplyBy (preAmpToGain (preAmp.getNextValue()));
+        applyGain (block, preAmpGain.get (preAmp.getNextValue(), preAmpToGain));
 
     voice.mixer.pushDrySamples (block);
 
-    block.multiplyBy (levelToGain (voice.smoothedInput.getNextValue()));
+    applyGain (block, inputGain.get (voice.smoothedInput.getNextValue(), levelToGain));
 
     ampLanes[index].blockSamples = (float) block.getNumSamples();
     ampLanes[index].row.process (block);
 
     panLanes[index].row.process (block);
 
-    block.multiplyBy (levelToGain (voice.smoothedOutput.getNextValue()));
+    applyGain (block, outputGain.get (voice.smoothedOutput.getNextValue(), levelToGain));
 
     voice.filter.process (juce::dsp::ProcessContextReplacing<float> (block));
 

@@ -5,6 +5,7 @@
 #include "SequenceVoice.h"
 
 #include <array>
+#include <limits>
 
 // The plug-in's signal processor: eight sequences, of which the one chosen by
 // SEQUENCE is clocked and processed, inside a master section of bypass
@@ -64,6 +65,31 @@ private:
     juce::dsp::DryWetMixer<float> bypassMixer;
     juce::dsp::DryWetMixer<float> masterMixer;
     int maximumBlockSize = 512;
+
+    // The decibel mappings cost a power per block; a smoothed value that has
+    // settled keeps its gain from the block before.
+    struct CachedGain
+    {
+        float value = std::numeric_limits<float>::quiet_NaN();
+        float gain = 1.0f;
+
+        template <typename Mapping>
+        float get (float newValue, Mapping mapping) noexcept
+        {
+            if (newValue != value)
+            {
+                value = newValue;
+                gain = mapping (newValue);
+            }
+
+            return gain;
+        }
+    };
+
+    CachedGain preAmpGain, inputGain, outputGain;
+
+    // Multiplies the block by a gain; unity changes no sample and is skipped.
+    static void applyGain (juce::dsp::AudioBlock<float>& block, float gain) noexcept;
 
     JUCE_DECLARE_NON_COPYABLE (GateEngine)
 };

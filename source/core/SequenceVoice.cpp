@@ -77,6 +77,13 @@ float SequenceVoice::cutoffToHz (float value) const noexcept
 
 void SequenceVoice::setCutoff (float value) noexcept
 {
+    // The mapping and the filter's coefficients cost a logarithm, an exponential
+    // and a tangent; a settled cutoff keeps the coefficients it has.
+    if (value == appliedCutoffValue)
+        return;
+
+    appliedCutoffValue = value;
+
     // The filter turns unstable at and above half the sample rate, which the
     // 21 kHz top of the range reaches at sample rates below 42 kHz.
     const auto nyquistLimit = sampleRate * 0.49f;
@@ -99,6 +106,7 @@ void SequenceVoice::prepare (float newSampleRate, float newBlockSize)
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
 
     filter.prepare (spec);
+    appliedCutoffValue = std::numeric_limits<float>::quiet_NaN();
     filter.setResonance (0.707f);
     filter.setType (juce::dsp::StateVariableTPTFilterType::lowpass);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <limits>
 
 // One sequence's settings and channel strip: it caches and smooths the
 // sequence's parameters, drives its filter and dry/wet mixer, and publishes the
@@ -75,6 +76,8 @@ public:
 
 private:
     void setCutoff (float value) noexcept;
+
+    float appliedCutoffValue = std::numeric_limits<float>::quiet_NaN();
     void setFilterType() noexcept;
 
     JUCE_DECLARE_NON_COPYABLE (SequenceVoice)
