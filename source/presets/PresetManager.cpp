@@ -3,6 +3,7 @@
 #include "UserFolders.h"
 #include "core/StateRestorer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -218,6 +219,31 @@ namespace Brevant::Service
         return {};
     }
 
+    bool PresetManager::declaresDocumentType (const juce::File& file)
+    {
+        // The XML reader follows a document type declaration to any file it
+        // names and expands its entities without limit: a shared preset could
+        // make it read an endless device or recurse until the stack overflows.
+        // Our files never carry one, so a file that does is no preset.
+        juce::FileInputStream in (file);
+
+        if (! in.openedOk())
+            return false;
+
+        juce::MemoryBlock bytes;
+        in.readIntoMemoryBlock (bytes, file.getSize());
+
+        const auto* start = static_cast<const char*> (bytes.getData());
+        const auto size = bytes.getSize();
+        static constexpr char declaration[] = "<!DOCTYPE";
+
+        if (size >= 2 && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (start)
+                           || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (start)))
+            return juce::String::createStringFromData (start, (int) size).contains (declaration);
+
+        return std::search (start, start + size, declaration, declaration + sizeof (declaration) - 1) != start + size;
+    }
+
     void PresetManager::loadPreset (const juce::String& presetName)
     {
         const juce::MessageManagerLock messageManagerLock;
@@ -239,6 +265,9 @@ namespace Brevant::Service
         }
 
         if (found == juce::File() || ! found.existsAsFile())
+            return;
+
+        if (declaresDocumentType (found))
             return;
 
         juce::XmlDocument document (found);

@@ -282,3 +282,50 @@ TEST_F (PresetRobustness, ValueThatIsNoNumberKeepsTheCurrentValue)
     const auto saved = processor->valueTreeState.copyState();
     EXPECT_FALSE (std::isnan ((float) saved.getChildWithProperty ("id", "MASTER_MIX")["value"]));
 }
+
+// The XML reader would follow a document type declaration to the file it names
+// and expand its entities without limit (an endless read of /dev/zero, or a
+// self-referring entity that overflows the stack); such files are refused.
+TEST_F (PresetRobustness, DocumentTypeDeclarationsAreRefused)
+{
+    const auto utf16 = [] (const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeByte ((char) 0xff);
+        out.writeByte ((char) 0xfe);
+        const auto* wide = text.toUTF16().getAddress();
+
+        for (size_t i = 0; i < juce::CharPointer_UTF16 (wide).sizeInBytes() - 2; ++i)
+            out.writeByte (reinterpret_cast<const char*> (wide)[i]);
+
+        return out.getMemoryBlock();
+    };
+
+    const juce::String body ("<valuetree a=\"&e;\"><PARAM id=\"MASTER_MIX\" value=\"0.5\"/></valuetree>");
+
+    struct Case { const char* name; juce::MemoryBlock bytes; };
+    const Case cases[] = {
+        { "Endless Read",   bytesOf ("<?xml version=\"1.0\"?>\n<!DOCTYPE valuetree SYSTEM \"/dev/zero\">\n"
+                                     "<valuetree a=\"&e;\"><PARAM id=\"MASTER_MIX\" value=\"0.5\"/></valuetree>") },
+        { "Self Reference", bytesOf ("<?xml version=\"1.0\"?><!DOCTYPE valuetree [<!ENTITY e \"x&e;\">]>"
+                                     "<valuetree a=\"&e;\">&e;</valuetree>") },
+        { "Plain Entity",   bytesOf ("<!DOCTYPE valuetree [<!ENTITY e \"x\">]>"
+                                     "<valuetree a=\"&e;\"><PARAM id=\"MASTER_MIX\" value=\"0.5\"/></valuetree>") },
+        { "Wide",           utf16 ("<!DOCTYPE valuetree [<!ENTITY e \"x&e;\">]>" + body) },
+    };
+
+    for (const auto& c : cases)
+    {
+        writeBytes (musicRoot().getChildFile (juce::String (c.name) + ".qob"), c.bytes.getData(), c.bytes.getSize());
+
+        const StateSnapshot before (*processor);
+        presets().loadPreset (c.name);
+        EXPECT_EQ (StateSnapshot (*processor), before) << c.name;
+    }
+
+    // A wide-character file without a declaration still loads.
+    const auto wide = utf16 ("<valuetree><PARAM id=\"MASTER_MIX\" value=\"0.5\"/></valuetree>");
+    writeBytes (musicRoot().getChildFile ("Wide Plain.qob"), wide.getData(), wide.getSize());
+    presets().loadPreset ("Wide Plain");
+    EXPECT_EQ (processor->valueTreeState.getRawParameterValue ("MASTER_MIX")->load(), 0.5f);
+}
