@@ -13,10 +13,17 @@ rm -rf "$HOME/.vst3/Molv.vst3"
 cp -R "$bundle" "$HOME/.vst3/"
 echo "Installed $HOME/.vst3/Molv.vst3"
 
+# Eight seconds of the tool's test chord through the installed bundle: 16th-note
+# steps with some of them Off, a gate that holds and then releases, steps panned
+# from side to side and the sequence playing every step backwards. The start just
+# before the pattern's end lets its first step begin audibly.
 render="$MOLV_BUILD_DIR/tools/render/molv_render"
-if [ -x "$render" ]; then
-    demo="$MOLV_BUILD_DIR/molv-demo.wav"
-    "$render" --plugin "$HOME/.vst3/Molv.vst3" --output "$demo" --seconds 4 --tempo 120 \
-        --set AMP_ROWS01=0 --set AMP_ROWS03=0 --set AMP_ROWS05=0 --set AMP_ROWS07=0
-    echo "Rendered a demo through the installed plug-in: $demo"
-fi
+demo="$MOLV_BUILD_DIR/molv-demo.wav"
+"$render" --plugin "$HOME/.vst3/Molv.vst3" --output "$demo" --seconds 8 --tempo 120 --start-ppq 7.75 \
+    --set SUSTAINS0=0.6 --set DECAYS0=0.12 --set RELEASES0=0.04 --set REVERSE_MODES0=On \
+    --set AMP_ROWS03=Off --set AMP_ROWS06=Off --set AMP_ROWS07=Off --set AMP_ROWS011=Off \
+    --set AMP_ROWS014=Off --set AMP_ROWS019=Off --set AMP_ROWS022=Off --set AMP_ROWS023=Off \
+    --set AMP_ROWS027=Off --set AMP_ROWS030=Off \
+    --set PAN_ROWS01=-0.7 --set PAN_ROWS05=0.7 --set PAN_ROWS09=-0.7 --set PAN_ROWS013=0.7 \
+    --set PAN_ROWS017=-0.7 --set PAN_ROWS021=0.7 --set PAN_ROWS025=-0.7 --set PAN_ROWS029=0.7
+echo "Rendered a demo through the installed plug-in: $demo"

@@ -42,12 +42,12 @@ namespace
         return std::abs (given - held) <= 0.5 * std::pow (10.0, -decimals) + 1.0e-9;
     }
 
-    // The signal rendered without an input file: two sines per side an octave and
-    // a fifth apart, slightly different on the left and the right.
+    // The signal rendered without an input file: a chord of three sines per side,
+    // A and E in different octaves on the left and the right.
     void fillTestSignal (juce::AudioBuffer<float>& buffer, juce::int64 firstSample, double sampleRate)
     {
         static constexpr double frequencies[2][3] = { { 110.0, 220.0, 329.63 }, { 110.0, 164.81, 440.0 } };
-        static constexpr double levels[3] = { 0.3, 0.2, 0.1 };
+        static constexpr double levels[3] = { 0.25, 0.15, 0.1 };   // at most -6 dBFS together
 
         for (int channel = 0; channel < 2; ++channel)
         {
