@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 // Points HOME at a fresh temporary folder for each test, so that the preset
 // roots and the user folders lie inside it, and restores HOME afterwards.
 class TemporaryHome : public testing::Test
@@ -19,9 +21,11 @@ protected:
         if (const auto* previous = std::getenv ("HOME"))
             previousHome = std::string (previous);
 
-        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("molv-presets-home", {}, false);
-        ASSERT_TRUE (home.createDirectory());
+        // Unique across the test processes that run in parallel.
+        auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getChildFile ("molv-presets-home-XXXXXX").getFullPathName().toStdString();
+        ASSERT_NE (::mkdtemp (pattern.data()), nullptr);
+        home = juce::File (pattern);
         setHome (home.getFullPathName().toStdString());
     }
 

@@ -104,6 +104,12 @@ TEST_F (UserFoldersTest, WithoutUsableHomeTheFoldersAreNotDetermined)
     ::unsetenv ("HOME");
     EXPECT_TRUE (UserFolders::getDocumentsFolder().isEmpty());
     EXPECT_TRUE (UserFolders::getMusicFolder().isEmpty());
+
+    // Nor is a desktop setting that names the file-system root.
+    setHome (home.getFullPathName().toStdString());
+    writeFile (home.getChildFile (".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"/\"\n");
+    EXPECT_TRUE (UserFolders::getDocumentsFolder().isEmpty());
+    EXPECT_EQ (UserFolders::getMusicFolder(), home.getChildFile ("Music").getFullPathName());
 }
 
 TEST_F (UserFoldersTest, FolderExists)
