@@ -1,4 +1,5 @@
 #include "TemplateProcessor.h"
+#include "StateDocument.h"
 #include "StateRestorer.h"
 
 #include <cmath>
@@ -126,6 +127,9 @@ void TemplateProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void TemplateProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (sizeInBytes <= 0 || StateDocument::declaresDocumentType (data, (size_t) sizeInBytes))
+        return;
+
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
     if (xml != nullptr && xml->hasTagName (valueTreeState.state.getType().toString()))

@@ -1,6 +1,7 @@
 #include "PresetManager.h"
 
 #include "UserFolders.h"
+#include "core/StateDocument.h"
 #include "core/StateRestorer.h"
 
 #include <algorithm>
@@ -219,31 +220,6 @@ namespace Brevant::Service
         return {};
     }
 
-    bool PresetManager::declaresDocumentType (const juce::File& file)
-    {
-        // The XML reader follows a document type declaration to any file it
-        // names and expands its entities without limit: a shared preset could
-        // make it read an endless device or recurse until the stack overflows.
-        // Our files never carry one, so a file that does is no preset.
-        juce::FileInputStream in (file);
-
-        if (! in.openedOk())
-            return false;
-
-        juce::MemoryBlock bytes;
-        in.readIntoMemoryBlock (bytes, file.getSize());
-
-        const auto* start = static_cast<const char*> (bytes.getData());
-        const auto size = bytes.getSize();
-        static constexpr char declaration[] = "<!DOCTYPE";
-
-        if (size >= 2 && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (start)
-                           || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (start)))
-            return juce::String::createStringFromData (start, (int) size).contains (declaration);
-
-        return std::search (start, start + size, declaration, declaration + sizeof (declaration) - 1) != start + size;
-    }
-
     void PresetManager::loadPreset (const juce::String& presetName)
     {
         const juce::MessageManagerLock messageManagerLock;
@@ -267,11 +243,7 @@ namespace Brevant::Service
         if (found == juce::File() || ! found.existsAsFile())
             return;
 
-        if (declaresDocumentType (found))
-            return;
-
-        juce::XmlDocument document (found);
-        const auto element = document.getDocumentElement();
+        const auto element = StateDocument::parseFile (found);
 
         // Another kind of document would become a state whose type the host
         // restore refuses, losing the session's settings with the next save;

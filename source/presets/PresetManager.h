@@ -46,7 +46,6 @@ namespace Brevant::Service
         static juce::StringArray listFolders (const juce::File& root);
         static juce::File findFileIgnoringCase (const juce::File& folder, const juce::String& fileName,
                                                 std::set<std::string>& visitedFolders);
-        static bool declaresDocumentType (const juce::File& file);
         juce::ValueTree getStateChild();
 
         JUCE_DECLARE_NON_COPYABLE (PresetManager)

@@ -240,3 +240,23 @@ TEST_F (HostState, OutOfRangeAndNonNumericValuesStayInRange)
         }
     }
 }
+
+TEST_F (HostState, DocumentTypeDeclarationsAreRefused)
+{
+    // An entity that refers to itself would recurse until the stack overflows;
+    // an external one names a file to read.
+    const juce::String documents[] {
+        "<?xml version=\"1.0\"?><!DOCTYPE valuetree [<!ENTITY a \"&a;&a;\">]>"
+        "<valuetree><PARAM id=\"RATES2\" value=\"&a;\"/></valuetree>",
+        "<!DOCTYPE valuetree SYSTEM \"/dev/zero\"><valuetree><PARAM id=\"RATES2\" value=\"0.5\"/></valuetree>",
+        "<!DOCTYPE valuetree [<!ENTITY v \"0.5\">]><valuetree><PARAM id=\"RATES2\" value=\"&v;\"/></valuetree>",
+    };
+
+    const auto before = stateOf (target);
+    for (const auto& text : documents)
+    {
+        const auto block = rawBlock (0x21324356, (juce::int32) text.getNumBytesAsUTF8(), text);
+        target.setStateInformation (block.getData(), (int) block.getSize());
+        EXPECT_EQ (stateOf (target), before) << text;
+    }
+}
