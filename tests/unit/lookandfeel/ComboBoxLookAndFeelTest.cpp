@@ -212,6 +212,11 @@ TEST (ComboBoxLookAndFeel, MenuItemsSitOnRoundedBarsWithTextIndentedByATenthOfTh
     }
     EXPECT_EQ (lookAndFeel.getPopupMenuFont().getHeight(), 14.0f);
 
+    // The box's label offers no item height, so each item is sized from the font.
+    int idealWidth = 0, idealHeight = 0;
+    lookAndFeel.getIdealPopupMenuItemSize ("Pads", false, 0, idealWidth, idealHeight);
+    EXPECT_EQ (idealHeight, 18);
+
     struct ItemCase
     {
         const char* what;
