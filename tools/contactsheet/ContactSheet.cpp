@@ -264,7 +264,7 @@ namespace
 
     void addLinearSliders (Sheet& sheet, Keep& keep)
     {
-        sheet.section ("SYNC (0 straight, 1 trips, 2 dotted, 3 free) and pan steps");
+        sheet.section ("SYNC (0 free, 1 dotted, 2 trips, 3 straight) and pan steps (+1 to -1, then disabled)");
         auto& sync = keep.look<Brevant::LNF_WhiteSliderSync>();
 
         for (int value = 0; value < 4; ++value)
