@@ -236,8 +236,15 @@ namespace
 
                 const auto it = run.counters.find ("ns_per_sample");
 
+                // The fastest repetition: other load on the machine only ever adds time.
                 if (it != run.counters.end())
-                    nsPerSample[run.benchmark_name()] = it->second.value * 1.0e9;
+                {
+                    const auto ns = it->second.value * 1.0e9;
+                    const auto [entry, added] = nsPerSample.emplace (run.run_name.str(), ns);
+
+                    if (! added)
+                        entry->second = juce::jmin (entry->second, ns);
+                }
             }
         }
 
