@@ -26,11 +26,21 @@ void PanGateStep::prepare (float newSampleRate)
 
     panner.prepare ({ (double) sampleRate, 512, 2 });
     panner.setRule (juce::dsp::PannerRule::sin3dB);
-    panner.setPan (juce::jlimit (-1.0f, 1.0f, pan));
+    pannerPan = juce::jlimit (-1.0f, 1.0f, pan);
+    panner.setPan (pannerPan);
 }
 
 void PanGateStep::update() noexcept
 {
     smoothedPan.setTargetValue (rawPan->load() * sharedState->panAmount);
-    panner.setPan (juce::jlimit (-1.0f, 1.0f, smoothedPan.getNextValue()));
+
+    // The panner works out two sines for every new pan; an unchanged pan would
+    // give it the targets it already has.
+    const auto pan = juce::jlimit (-1.0f, 1.0f, smoothedPan.getNextValue());
+
+    if (pan != pannerPan)
+    {
+        pannerPan = pan;
+        panner.setPan (pan);
+    }
 }

@@ -37,5 +37,7 @@ public:
     juce::dsp::Panner<float> panner;
 
 private:
+    float pannerPan = 0.0f;
+
     JUCE_DECLARE_NON_COPYABLE (PanGateStep)
 };
