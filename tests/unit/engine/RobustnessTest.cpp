@@ -146,6 +146,10 @@ TEST (Robustness, HostTempoAndPosition)
         // The float product overflows: the step stays where it was.
         { "position 10^38", 44100.0, 512, 512, 120.0, 1.0e38, 8 },
         { "tempo 10^6, position -10^12", 44100.0, 512, 512, 1.0e6, -1.0e12, 8 },
+        // Split into prepared pieces, each piece at its own position.
+        { "position NaN, blocks longer than prepared", 44100.0, 256, 1000, 120.0, notANumber, 8 },
+        { "position 10^300, blocks longer than prepared", 44100.0, 256, 1000, 120.0, 1.0e300, 8 },
+        { "tempo 0, blocks longer than prepared", 44100.0, 256, 1000, 0.0, 5.0, 8 },
     };
 
     for (const auto& c : cases)
