@@ -90,6 +90,22 @@ void AmpGateRow::applyPendingEnvelopeParameters() noexcept
     }
 }
 
+void AmpGateRow::prepareReleaseRestart() noexcept
+{
+    // An Off step during a release restarts the release from the present level,
+    // with the newest release time. A sustain of 0 handed over now would end
+    // the running release at once, so until the release ends or the next step
+    // opens the envelope holds a tiny level above 0 as its sustain; the release
+    // itself never reads the sustain. The level keeps the interim rate, level /
+    // (release x sample rate), a normal float: with denormals flushed a smaller
+    // one would become 0 and end the release all the same.
+    constexpr auto tinySustain = 1.0e-6f;
+    auto interim = pendingParameters;
+    interim.sustain = juce::jmax (interim.sustain, tinySustain);
+    envelope.setParameters (interim);
+    hasPendingParameters = ! sameParameters (interim, pendingParameters);
+}
+
 float AmpGateRow::limitStepLength (float samples) noexcept
 {
     constexpr auto longest = (float) (ringCapacity - 1);
@@ -182,6 +198,9 @@ void AmpGateRow::process (juce::dsp::AudioBlock<float>& block)
         }
         else
         {
+            if (releasing && hasPendingParameters && envelope.isActive())
+                prepareReleaseRestart();
+
             envelope.noteOff();
             releasing = envelope.isActive();
         }

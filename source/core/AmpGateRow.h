@@ -32,7 +32,8 @@ public:
     // Hands the envelope new settings. Unchanged settings are not passed on,
     // and while a release is running they wait until it ends or the next step
     // opens: the envelope would otherwise recompute its release rate from the
-    // sustain level and cut the running release short.
+    // sustain level and cut the running release short. An Off step during the
+    // release restarts it with the waiting release time.
     void setEnvelopeParameters (const juce::ADSR::Parameters& newParameters) noexcept;
 
     // The step length the ring can hold: every ring index stays inside the ring
@@ -70,6 +71,7 @@ private:
                        const float* gains, float L) noexcept;
     static bool sameParameters (const juce::ADSR::Parameters& a, const juce::ADSR::Parameters& b) noexcept;
     void applyPendingEnvelopeParameters() noexcept;
+    void prepareReleaseRestart() noexcept;
 
     bool releasing = false;
     bool hasPendingParameters = false;

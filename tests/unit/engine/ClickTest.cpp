@@ -243,3 +243,68 @@ TEST (Clicks, ParameterChangeDuringAReleaseDoesNotCutIt)
     EXPECT_EQ (f.row().envelope.getParameters().release, 0.01f);
     EXPECT_EQ (f.row().envelope.getParameters().sustain, 0.0f);
 }
+
+// A second Off step during a release restarts it from the present level with
+// the newest release time, and without a jump.
+TEST (Clicks, OffStepDuringAReleaseRestartsItWithTheNewestReleaseTime)
+{
+    EngineFixture f;
+    f.set ("ATTACKS0", 0.0f);
+    f.set ("SUSTAINS0", 1.0f);
+    f.set ("RELEASES0", 1.0f);
+    f.set ("RATES0", 0.5f);    // one step a quarter note: 22050 samples at 120 bpm
+    f.set ("LENGTHS0", 2.0f);  // four steps: On, Off, Off, On
+    f.set ("AMP_ROWS01", 0.0f);
+    f.set ("AMP_ROWS02", 0.0f);
+    f.prepare (rate, 512);
+    f.playHead.ppq = -0.3;
+    f.runSignal (30);
+    ASSERT_EQ (f.shared().currentStep.get(), 0);
+
+    std::vector<float> out;
+    int64_t secondOff = -1;
+    bool changed = false;
+
+    for (int b = 0; b < 120 && secondOff < 0; ++b)
+    {
+        auto& block = f.run();
+
+        if (! changed && f.shared().currentStep.get() == 1)
+        {
+            // During the first release: sustain 0 and a release of 0.1 s.
+            f.set ("SUSTAINS0", 0.0f);
+            f.set ("RELEASES0", 0.1f);
+            changed = true;
+        }
+
+        if (f.shared().currentStep.get() == 2)
+            secondOff = f.samplesRun - block.getNumSamples();
+
+        for (int i = 0; i < block.getNumSamples(); ++i)
+            out.push_back (block.getSample (0, i));
+    }
+
+    ASSERT_GE (secondOff, 0);
+    const auto offIndex = out.size() - 512;
+    const auto level = out[offIndex - 1];
+    ASSERT_NEAR (level, 0.5f, 0.02f) << "half of the one-second release has passed";
+
+    for (int b = 0; b < 20; ++b)
+    {
+        auto& block = f.run();
+
+        for (int i = 0; i < block.getNumSamples(); ++i)
+            out.push_back (block.getSample (0, i));
+    }
+
+    // From about 0.5 to 0 over 0.1 s (4410 samples), not over another second.
+    const auto silent = std::find_if (out.begin() + (long) offIndex, out.end(), [] (float x) { return x <= 1.0e-6f; });
+    EXPECT_NEAR ((double) (silent - (out.begin() + (long) offIndex)), 4410.0, 5.0);
+
+    double largest = 0.0;
+
+    for (size_t i = offIndex; i < out.size(); ++i)
+        largest = juce::jmax (largest, (double) std::abs (out[i] - out[i - 1]));
+
+    EXPECT_LE (largest, 0.5 / 4410.0 * filterMargin);
+}

@@ -323,6 +323,19 @@ namespace
                 }
                 else
                 {
+                    // Restarting a release takes the waiting release time; a
+                    // sustain above 0 keeps the running release alive meanwhile.
+                    if (releasing && hasPending && envelope.isActive())
+                    {
+                        auto interim = pending;
+
+                        if (interim.sustain < 1.0e-6f)
+                            interim.sustain = 1.0e-6f;
+
+                        envelope.setParameters (interim);
+                        hasPending = interim.sustain != pending.sustain;
+                    }
+
                     envelope.noteOff();
                     releasing = envelope.isActive();
                 }
