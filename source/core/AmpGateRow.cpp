@@ -96,9 +96,9 @@ void AmpGateRow::prepareReleaseRestart() noexcept
     // with the newest release time. A sustain of 0 handed over now would end
     // the running release at once, so until the release ends or the next step
     // opens the envelope holds a tiny level above 0 as its sustain; the release
-    // itself never reads the sustain. The level keeps the interim rate, level /
-    // (release x sample rate), a normal float: with denormals flushed a smaller
-    // one would become 0 and end the release all the same.
+    // itself never reads the sustain. The interim rate the envelope derives from
+    // it, sustain / (release x sample rate), must stay a normal float: with
+    // denormals flushed a smaller one becomes 0 and ends the release all the same.
     constexpr auto tinySustain = 1.0e-6f;
     auto interim = pendingParameters;
     interim.sustain = juce::jmax (interim.sustain, tinySustain);
