@@ -18,9 +18,23 @@ namespace
 {
     constexpr double benchSampleRate = 48000.0;
 
-    enum class Patch { defaults, heavy };
+    // The heavy patch without its soft clipper shows what the clipper's tanhf,
+    // which no bare component stands for, costs on its own.
+    enum class Patch { defaults, heavy, heavyUnclipped };
 
-    const char* patchName (Patch patch)    { return patch == Patch::defaults ? "default" : "heavy"; }
+    const char* patchName (Patch patch)
+    {
+        switch (patch)
+        {
+            case Patch::defaults:       return "default";
+            case Patch::heavy:          return "heavy";
+            case Patch::heavyUnclipped: return "unclipped";
+        }
+
+        return "";
+    }
+
+    bool isHeavy (Patch patch)    { return patch != Patch::defaults; }
 
     // A play head that plays at 120 beats per minute and moves on by each block.
     struct RunningPlayHead final : juce::AudioPlayHead
@@ -81,9 +95,9 @@ namespace
         RunningPlayHead playHead;
         processor.setPlayHead (&playHead);
 
-        if (patch == Patch::heavy)
+        if (isHeavy (patch))
         {
-            setParameter (processor, "SOFTCLIP", 1.0f);
+            setParameter (processor, "SOFTCLIP", patch == Patch::heavy ? 1.0f : 0.0f);
             setParameter (processor, "PREAMP", 0.3f);
             setParameter (processor, "REVERSE_MODES0", 1.0f);
             setParameter (processor, "SYNCS0", 0.0f);
@@ -101,7 +115,7 @@ namespace
 
         for (auto _ : state)
         {
-            if (patch == Patch::heavy)
+            if (isHeavy (patch))
                 cutoff->store (sweptCutoff (block));
 
             copyInput (buffer, source);
@@ -159,12 +173,12 @@ namespace
 
         juce::ADSR envelope;
         envelope.setSampleRate (benchSampleRate);
-        envelope.setParameters ({ 0.0025f, 0.05f, patch == Patch::heavy ? 0.5f : 0.0f, 0.05f });
+        envelope.setParameters ({ 0.0025f, 0.05f, isHeavy (patch) ? 0.5f : 0.0f, 0.05f });
 
         const juce::NormalisableRange<float> cutoffRange { 20.0f, 21000.0f, 0.0f, 0.25f, false };
         // The engine's step lengths: 960 samples free-running at 50 steps per
         // second, 6000 samples for sixteenths at 120 beats per minute.
-        const auto stepLength = patch == Patch::heavy ? 960.0 : 6000.0;
+        const auto stepLength = isHeavy (patch) ? 960.0 : 6000.0;
 
         const auto source = makeNoise (blockSize);
         juce::AudioBuffer<float> buffer (2, blockSize);
@@ -204,7 +218,7 @@ namespace
             panner.setPan (0.0f);
             panner.process (juce::dsp::ProcessContextReplacing<float> (audio));
 
-            if (patch == Patch::heavy)
+            if (isHeavy (patch))
                 filter.setCutoffFrequency (cutoffRange.convertFrom0to1 (sweptCutoff (block)));
 
             filter.process (juce::dsp::ProcessContextReplacing<float> (audio));
@@ -254,7 +268,7 @@ namespace
             std::printf ("%-8s %6s %12s %12s %12s %10s %14s %14s\n",
                          "patch", "block", "engine ns", "bare ns", "gain ns", "RT factor", "engine/bare", "engine/gain");
 
-            for (const auto* patch : { "default", "heavy" })
+            for (const auto* patch : { "default", "heavy", "unclipped" })
             {
                 for (const auto* block : { "512", "32" })
                 {
@@ -285,7 +299,7 @@ namespace
 
     void registerAll()
     {
-        for (const auto patch : { Patch::defaults, Patch::heavy })
+        for (const auto patch : { Patch::defaults, Patch::heavy, Patch::heavyUnclipped })
         {
             const auto suffix = std::string ("/") + patchName (patch);
 

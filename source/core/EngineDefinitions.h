@@ -1,8 +1,10 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,28 @@ namespace Molv
 
         return (int) value;
     }
+
+    // A dry/wet mixer's wet proportion, handed on only when it changes: the
+    // mixer would recompute both volumes and restart nothing for the same value.
+    struct WetProportion
+    {
+        float given = std::numeric_limits<float>::quiet_NaN();
+
+        void set (juce::dsp::DryWetMixer<float>& mixer, float proportion) noexcept
+        {
+            if (proportion != given)
+            {
+                given = proportion;
+                mixer.setWetMixProportion (proportion);
+            }
+        }
+
+        void reset (juce::dsp::DryWetMixer<float>& mixer, float proportion) noexcept
+        {
+            given = proportion;
+            mixer.setWetMixProportion (proportion);
+        }
+    };
 
     // Truncation toward zero for flags and switches ("not 0" means on).
     inline int truncateToInt (float value) noexcept

@@ -121,11 +121,11 @@ void GateEngine::prepare (float* newSampleRate, float* newBlockSize)
 
     bypassMixer.prepare (spec);
     bypassMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
-    bypassMixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, bypassWet.getCurrentValue()));
+    bypassProportion.reset (bypassMixer, juce::jlimit (0.0f, 1.0f, bypassWet.getCurrentValue()));
 
     masterMixer.prepare (spec);
     masterMixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
-    masterMixer.setWetMixProportion (1.0f);
+    masterProportion.reset (masterMixer, 1.0f);
 
     for (size_t i = 0; i < (size_t) Molv::numSequences; ++i)
     {
@@ -160,10 +160,10 @@ void GateEngine::process (juce::dsp::AudioBlock<float>& block)
     const auto index = (size_t) currentSequence;
     auto& voice = voices[index];
 
-    bypassMixer.setWetMixProportion (bypassWet.getNextValue());
+    bypassProportion.set (bypassMixer, bypassWet.getNextValue());
     bypassMixer.pushDrySamples (block);
 
-    masterMixer.setWetMixProportion (masterMix.getNextValue());
+    masterProportion.set (masterMixer, masterMix.getNextValue());
     masterMixer.pushDrySamples (block);
 
     if (softClipOn != 0)

@@ -87,6 +87,7 @@ private:
     };
 
     CachedGain preAmpGain, inputGain, outputGain;
+    Molv::WetProportion bypassProportion, masterProportion;
 
     // Multiplies the block by a gain; unity changes no sample and is skipped.
     static void applyGain (juce::dsp::AudioBlock<float>& block, float gain) noexcept;

@@ -173,7 +173,7 @@ void SequenceVoice::prepare (float newSampleRate, float newBlockSize)
     swingAmountValue = cache ("SWING_AMOUNT" + tag);
     swingAmount = readValue (swingAmountValue);
 
-    mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, smoothedMix.getCurrentValue()));
+    mixProportion.reset (mixer, juce::jlimit (0.0f, 1.0f, smoothedMix.getCurrentValue()));
 
     sharedState->rate = rate;
     sharedState->syncMode = syncMode;
@@ -225,7 +225,7 @@ void SequenceVoice::update (float, float)
     sharedState->swingAmount = swingAmount;
     sharedState->swingOn = swingOn;
 
-    mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, smoothedMix.getNextValue()));
+    mixProportion.set (mixer, juce::jlimit (0.0f, 1.0f, smoothedMix.getNextValue()));
     setCutoff (smoothedCutoff.getNextValue());
     setFilterType();
 }

@@ -78,6 +78,7 @@ private:
     void setCutoff (float value) noexcept;
 
     float appliedCutoffValue = std::numeric_limits<float>::quiet_NaN();
+    Molv::WetProportion mixProportion;
     void setFilterType() noexcept;
 
     JUCE_DECLARE_NON_COPYABLE (SequenceVoice)
