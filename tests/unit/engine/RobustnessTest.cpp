@@ -240,3 +240,30 @@ TEST (Robustness, MonoBufferIsLeftAlone)
     f.processor->processBlock (mono, f.midi);
     EXPECT_EQ (mono.getSample (0, 10), 0.5f);
 }
+
+// What the row's step length becomes at tempos and rates far out of range.
+TEST (Robustness, RowStepLengthAtHostileTempos)
+{
+    const struct { const char* what; double sampleRate; double bpm; float sync; float rate; float length; } cases[] = {
+        { "tempo 0: infinitely long, the ring's longest", 44100.0, 0.0, 3.0f, 0.75f, 199999.0f },
+        { "negative tempo: one sample", 44100.0, -120.0, 3.0f, 0.75f, 1.0f },
+        { "tempo 10^6: below one sample, one sample", 44100.0, 1.0e6, 3.0f, 0.75f, 1.0f },
+        { "tempo NaN: taken as 120", 48000.0, notANumber, 3.0f, 0.75f, 6000.0f },
+        { "trips at 40 bpm and 96 kHz: 216002 samples, limited", 96000.0, 40.0, 2.0f, 0.3f, 199999.0f },
+        { "trips at 40 bpm and 44.1 kHz: fits", 44100.0, 40.0, 2.0f, 0.3f, 99225.99f },
+    };
+
+    for (const auto& c : cases)
+    {
+        EngineFixture f (c.sampleRate, 512);
+        f.set ("SYNCS7", c.sync);   // the first block clocks with what S7 published
+        f.set ("RATES7", c.rate);
+        f.set ("SYNCS0", c.sync);
+        f.set ("RATES0", c.rate);
+        f.prepare (c.sampleRate, 512);
+        f.playHead.bpm = c.bpm;
+        f.run (512, {}, false);
+        EXPECT_NEAR (f.row().stepLength, c.length, 0.05f) << c.what;
+        EXPECT_TRUE (allFinite (f.run (512, {}, false))) << c.what;
+    }
+}
