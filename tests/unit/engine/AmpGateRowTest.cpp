@@ -272,3 +272,36 @@ TEST (AmpGateRow, PrepareClearsTheRingButKeepsPositionsAndStage)
     EXPECT_EQ (d.row.ringBuffer.getSample (0, 10), 0.0f);
     EXPECT_EQ (d.row.ringBuffer.getNumSamples(), AmpGateRow::ringCapacity);
 }
+
+TEST (AmpGateRow, HalfSampleStepLengthReverseRead)
+{
+    EngineFixture f;
+    RowDriver d (f);
+    d.envelope (0.0f, 0.0f, 1.0f, 0.0f);
+    d.row.samplesPerStep = 5512.5f;
+
+    // Fill the ring with its own index numbers, then start an On step in reverse.
+    d.step (true);
+    d.run (5513, [] (int64_t n) { return (float) n; });
+    d.row.reverse = true;
+    d.step (true);
+
+    std::vector<float> out;
+
+    for (int b = 0; b < 12; ++b)
+    {
+        const auto part = d.run (500, [] (int64_t n) { return (float) (100000 + n); });
+        out.insert (out.end(), part.begin(), part.end());
+    }
+
+    // The read starts at L - 1 = 5511.5 (index 5511) and runs down one per
+    // sample to 0.5 (index 0) after 5511 samples; then -0.5 is limited to 0.
+    EXPECT_EQ (out[0], 5511.0f);
+    EXPECT_EQ (out[1], 5510.0f);
+    EXPECT_EQ (out[2000], 3511.0f);
+    // Index 0 holds the new step's sample 5513, written at position 0.5 when
+    // the writes wrapped, earlier in the same block.
+    EXPECT_EQ (out[5511], 100000.0f + 5513.0f + 5513.0f);
+    EXPECT_EQ (out[5999], out[5511]);
+    EXPECT_EQ (d.row.readPosition, -1.0f);
+}
