@@ -90,7 +90,7 @@ void TemplateProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
         {
             const auto length = juce::jmin (chunk, numSamples - start);
             auto part = block.getSubBlock ((size_t) start, (size_t) length);
-            gateEngine.tick ((float) (ppq + quartersPerSample * start), tempo);
+            gateEngine.tick ((float) ((double) position + quartersPerSample * start), tempo);
             gateEngine.process (part);
         }
     }
