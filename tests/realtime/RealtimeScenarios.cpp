@@ -1,4 +1,5 @@
 #include "RealtimeScenarios.h"
+#include "support/TestPlayHead.h"
 
 #include <cmath>
 #include <limits>
@@ -7,12 +8,6 @@ namespace RealtimeScenarios
 {
     namespace
     {
-        struct ScenarioPlayHead final : juce::AudioPlayHead
-        {
-            juce::Optional<PositionInfo> getPosition() const override   { return info; }
-            PositionInfo info;
-        };
-
         std::vector<Scenario> makeScenarios()
         {
             std::vector<Scenario> list;
@@ -84,13 +79,10 @@ namespace RealtimeScenarios
     void run (const Scenario& scenario, const std::function<void()>& enter, const std::function<void()>& exit)
     {
         TemplateProcessor processor;
-        ScenarioPlayHead playHead;
-        playHead.info.setBpm (120.0);
-        playHead.info.setPpqPosition (0.0);
-        playHead.info.setIsPlaying (true);
+        auto playHead = TestPlayHead::playing (120.0, 0.0);
         processor.setPlayHead (&playHead);
 
-        Host host { processor, playHead.info };
+        Host host { processor, *playHead.info };
 
         for (const auto& [id, value] : scenario.settings)
             host.set (id, value);
@@ -117,8 +109,8 @@ namespace RealtimeScenarios
             processor.processBlock (buffer, midi);
             exit();
 
-            if (const auto ppq = playHead.info.getPpqPosition(); ppq.hasValue() && playHead.info.getIsPlaying())
-                playHead.info.setPpqPosition (*ppq + scenario.blockSize * 2.0 / scenario.sampleRate);
+            if (const auto ppq = playHead.info->getPpqPosition(); ppq.hasValue() && playHead.info->getIsPlaying())
+                playHead.info->setPpqPosition (*ppq + scenario.blockSize * 2.0 / scenario.sampleRate);
         }
     }
 }
