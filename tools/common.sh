@@ -12,7 +12,7 @@ MOLV_PACKAGES=(
     libpng-dev libjpeg-dev zlib1g-dev
     googletest libgtest-dev libbenchmark-dev
     libclang-rt-19-dev
-    xvfb xauth
+    xvfb xauth xdotool imagemagick x11-utils
     fonts-dejavu-core fonts-liberation2
 )
 

@@ -1,6 +1,7 @@
 #include "TemplateProcessor.h"
 #include "StateDocument.h"
 #include "StateRestorer.h"
+#include "editor/TemplateProcessorEditor.h"
 
 #include <cmath>
 
@@ -107,7 +108,7 @@ bool TemplateProcessor::isMidiEffect() const             { return false; }
 
 juce::AudioProcessorEditor* TemplateProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new TemplateProcessorEditor (*this, valueTreeState);
 }
 
 bool TemplateProcessor::hasEditor() const                { return true; }
@@ -119,7 +120,11 @@ void TemplateProcessor::changeProgramName (int, const juce::String&) {}
 
 void TemplateProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const auto state = valueTreeState.copyState();
+    const auto state = [this]
+    {
+        const juce::ScopedLock lock (stateLock);
+        return valueTreeState.copyState();
+    }();
 
     if (const auto xml = state.createXml())
         copyXmlToBinary (*xml, destData);
@@ -133,7 +138,10 @@ void TemplateProcessor::setStateInformation (const void* data, int sizeInBytes)
     const auto xml = getXmlFromBinary (data, sizeInBytes);
 
     if (xml != nullptr && xml->hasTagName (valueTreeState.state.getType().toString()))
+    {
+        const juce::ScopedLock lock (stateLock);
         StateRestorer::replaceState (valueTreeState, juce::ValueTree::fromXml (*xml));
+    }
 }
 
 bool TemplateProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

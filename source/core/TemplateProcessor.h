@@ -46,6 +46,11 @@ public:
     float sampleRate = 44100.0f;
     float blockSize = 512.0f;
 
+    // Held while the host saves or restores the state, and while the editor
+    // stores its size in the state tree: hosts call the state functions on a
+    // thread of their own.
+    juce::CriticalSection stateLock;
+
 private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (GateEngine& engine);
 

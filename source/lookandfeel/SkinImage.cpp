@@ -1,7 +1,10 @@
 #include "SkinImage.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace Brevant
 {
@@ -39,6 +42,27 @@ namespace Brevant
         juce::uint32 readBigEndian (const juce::uint8* p) noexcept
         {
             return (juce::uint32 (p[0]) << 24) | (juce::uint32 (p[1]) << 16) | (juce::uint32 (p[2]) << 8) | juce::uint32 (p[3]);
+        }
+
+        std::atomic<int> bypassCount { 0 };
+        std::atomic<int> decodeCount { 0 };
+
+        // The decoded pictures, by the address and size of their bytes. A picture
+        // that does not decode is kept too, as an invalid image, so a damaged one
+        // is not checked again at every paint. The images are only ever drawn,
+        // never drawn into, so sharing them is safe.
+        struct DecodedPictures
+        {
+            std::mutex lock;
+            std::map<std::pair<const void*, size_t>, juce::Image> pictures;
+        };
+
+        DecodedPictures& decodedPictures()
+        {
+            // Released when the host unloads the module, so loading it again
+            // does not leave a second set of pixels behind.
+            static DecodedPictures kept;
+            return kept;
         }
     }
 
@@ -80,8 +104,33 @@ namespace Brevant
     {
     }
 
+    SkinImage SkinImage::embedded (const void* bytes, int numBytes) noexcept
+    {
+        SkinImage image (bytes, numBytes);
+        image.kept = true;
+        return image;
+    }
+
     juce::Image SkinImage::decode() const
     {
+        if (! kept || bypassCount.load() > 0)
+            return decodeUncached();
+
+        auto& pictures = decodedPictures();
+        const std::lock_guard<std::mutex> guard (pictures.lock);
+        const auto key = std::make_pair (data, size);
+        const auto found = pictures.pictures.find (key);
+
+        if (found != pictures.pictures.end())
+            return found->second;
+
+        return pictures.pictures.emplace (key, decodeUncached()).first->second;
+    }
+
+    juce::Image SkinImage::decodeUncached() const
+    {
+        ++decodeCount;
+
         // The framework's PNG reader crashes on a damaged PNG (its libpng error
         // handler returns instead of jumping), so a PNG is checked for being whole
         // first; a damaged one counts as not decodable.
@@ -90,6 +139,14 @@ namespace Brevant
 
         // Reads the bytes in place through a non-copying memory stream.
         return juce::ImageFileFormat::loadFrom (data, size);
+    }
+
+    SkinImage::ScopedCacheBypass::ScopedCacheBypass() noexcept   { ++bypassCount; }
+    SkinImage::ScopedCacheBypass::~ScopedCacheBypass()           { --bypassCount; }
+
+    int SkinImage::getNumberOfDecodes() noexcept
+    {
+        return decodeCount.load();
     }
 
     void SkinImage::drawStretched (juce::Graphics& g, juce::Rectangle<float> target) const

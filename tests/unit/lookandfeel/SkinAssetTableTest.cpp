@@ -1,4 +1,5 @@
 #include "lookandfeel/SkinAssetTable.h"
+#include "support/ScopedTemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,16 @@ namespace
     protected:
         void SetUp() override
         {
-            if (const auto* home = std::getenv ("HOME"))
-                savedHome = juce::String (home);
-
-            tempHome = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                           .getNonexistentChildFile ("molv-skin-home", {}, false);
-            ASSERT_TRUE (tempHome.createDirectory());
-            setHome (tempHome.getFullPathName());
+            ASSERT_TRUE (temporaryHome.isValid());
+            tempHome = temporaryHome.getFolder();
         }
 
-        void TearDown() override
-        {
-            if (savedHome.has_value())
-                setHome (*savedHome);
-            else
-                unsetenv ("HOME");
-
-            tempHome.deleteRecursively();
-        }
-
-        static void setHome (const juce::String& path)   { setenv ("HOME", path.toRawUTF8(), 1); }
+        static void setHome (const juce::String& path)   { MolvTests::ScopedTemporaryHome::set (path); }
 
         juce::File productFolder() const   { return tempHome.getChildFile ("Documents/Quorbel/Molv"); }
 
+        MolvTests::ScopedTemporaryHome temporaryHome;
         juce::File tempHome;
-        std::optional<juce::String> savedHome;
     };
 }
 

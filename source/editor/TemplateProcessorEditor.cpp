@@ -1,0 +1,122 @@
+#include "TemplateProcessorEditor.h"
+#include "lookandfeel/SkinImage.h"
+
+#include <MolvImages.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+    const juce::Identifier lastSizeType { "lastSize" };
+    const juce::Identifier widthProperty { "width" };
+    const juce::Identifier heightProperty { "height" };
+
+    // A stored dimension as an int the way juce::var converts it, except that a
+    // number outside the int range (or not a number at all) is first brought
+    // into it: the plain conversion of such a value is undefined.
+    int toInt (const juce::var& value)
+    {
+        if (value.isDouble() || value.isInt64())
+        {
+            const auto number = static_cast<double> (value);
+
+            if (! std::isfinite (number))
+                return 0;
+
+            return static_cast<int> (juce::jlimit (static_cast<double> (std::numeric_limits<int>::min()),
+                                                   static_cast<double> (std::numeric_limits<int>::max()),
+                                                   number));
+        }
+
+        return static_cast<int> (value);
+    }
+
+    int readStoredDimension (TemplateProcessor& owner, const juce::Identifier& property, int fallback)
+    {
+        // Hosts may save or restore the state on another thread meanwhile.
+        const juce::ScopedLock lock (owner.stateLock);
+        auto child = owner.valueTreeState.state.getOrCreateChildWithName (lastSizeType, nullptr);
+        return toInt (child.getProperty (property, fallback));
+    }
+}
+
+TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, juce::AudioProcessorValueTreeState& state)
+    : juce::AudioProcessorEditor (owner),
+      HelpText (""),
+      templateProcessor (owner),
+      valueTreeState (state),
+      header (owner.presetManager, state, &HelpText, skinAssetTable.getAssetPaths()),
+      componentModule (state, &HelpText, &owner.sequencerState, skinAssetTable.getAssetPaths()),
+      footer (&HelpText, skinAssetTable.getAssetPaths())
+{
+    addAndMakeVisible (header);
+    addAndMakeVisible (componentModule);
+    addAndMakeVisible (footer);
+
+    if (auto* sizeLimits = getConstrainer())
+        sizeLimits->setFixedAspectRatio (aspectRatio);
+
+    setSize (getSavedEditorWidth (owner), getSavedEditorHeight (owner));
+    setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
+    setResizable (true, true);
+}
+
+TemplateProcessorEditor::~TemplateProcessorEditor() = default;
+
+void TemplateProcessorEditor::paint (juce::Graphics& g)
+{
+    MOLV_SKIN_IMAGE (Molv_Layout_png).drawStretched (g, getLocalBounds().toFloat());
+}
+
+bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::createFromDescription ("ctrl + z"))
+    {
+        templateProcessor.undoManager.undo();
+        return true;
+    }
+
+    if (key == juce::KeyPress::createFromDescription ("ctrl + y"))
+    {
+        templateProcessor.undoManager.redo();
+        return true;
+    }
+
+    return false;
+}
+
+void TemplateProcessorEditor::resized()
+{
+    const auto width = getWidth();
+    const auto height = getHeight();
+
+    header.setBounds (0, 0, width, static_cast<int> (height * 0.125));
+    componentModule.setBounds (0, static_cast<int> (height * 0.125), width, static_cast<int> (height * 0.8));
+    footer.setBounds (juce::roundToInt (static_cast<float> (width) * 0.0f),
+                      juce::roundToInt (static_cast<float> (height) * 0.925f),
+                      width,
+                      juce::roundToInt (static_cast<float> (height) * 0.075f));
+
+    storeEditorSize (templateProcessor, width, height);
+}
+
+int TemplateProcessorEditor::getSavedEditorWidth (TemplateProcessor& owner)
+{
+    return readStoredDimension (owner, widthProperty, defaultWidth);
+}
+
+int TemplateProcessorEditor::getSavedEditorHeight (TemplateProcessor& owner)
+{
+    return readStoredDimension (owner, heightProperty, defaultHeight);
+}
+
+void TemplateProcessorEditor::storeEditorSize (TemplateProcessor& owner, int width, int height)
+{
+    // Under the state's lock: hosts may save the state on another thread while
+    // the editor is being resized.
+    const juce::ScopedLock lock (owner.stateLock);
+    auto child = owner.valueTreeState.state.getOrCreateChildWithName (lastSizeType, nullptr);
+    child.setProperty (widthProperty, width, nullptr);
+    child.setProperty (heightProperty, height, nullptr);
+}

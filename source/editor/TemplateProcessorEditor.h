@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ComponentModule.h"
+#include "FooterContainerComponent.h"
+#include "HeaderContainer.h"
+#include "core/TemplateProcessor.h"
+#include "lookandfeel/SkinAssetTable.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// The plug-in's editor: header, component module and footer stacked over the
+// background picture, at a fixed 2:1 aspect ratio, with the size remembered in
+// the parameter state and ctrl + z / ctrl + y as undo and redo.
+class TemplateProcessorEditor : public juce::AudioProcessorEditor,
+                                public juce::DragAndDropContainer
+{
+public:
+    TemplateProcessorEditor (TemplateProcessor& owner, juce::AudioProcessorValueTreeState& valueTreeState);
+    ~TemplateProcessorEditor() override;
+
+    void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void resized() override;
+
+    // The size stored in the state child "lastSize" (600 x 300 when absent);
+    // the child is created when missing.
+    static int getSavedEditorWidth (TemplateProcessor& owner);
+    static int getSavedEditorHeight (TemplateProcessor& owner);
+    static void storeEditorSize (TemplateProcessor& owner, int width, int height);
+
+    static constexpr double aspectRatio = 2.0;
+    static constexpr int minimumWidth = 200, minimumHeight = 100;
+    static constexpr int maximumWidth = 1200, maximumHeight = 600;
+    static constexpr int defaultWidth = 600, defaultHeight = 300;
+
+    Brevant::HeaderContainer& getHeader() noexcept                      { return header; }
+    Brevant::ComponentModule& getComponentModule() noexcept             { return componentModule; }
+    Brevant::FooterContainerComponent& getFooter() noexcept             { return footer; }
+    const juce::String& getHelpText() const noexcept                    { return HelpText; }
+
+private:
+    SkinAssetTable skinAssetTable;
+    juce::String HelpText;
+    TemplateProcessor& templateProcessor;
+    juce::AudioProcessorValueTreeState& valueTreeState;
+    Brevant::HeaderContainer header;
+    Brevant::ComponentModule componentModule;
+    Brevant::FooterContainerComponent footer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TemplateProcessorEditor)
+};

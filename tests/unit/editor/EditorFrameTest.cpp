@@ -1,0 +1,287 @@
+#include "EditorTestSupport.h"
+#include "lookandfeel/SkinImage.h"
+
+#include <MolvImages.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace EditorTests;
+
+namespace
+{
+    juce::ValueTree lastSize (TemplateProcessor& processor)
+    {
+        return processor.valueTreeState.state.getChildWithName ("lastSize");
+    }
+
+    void storeSize (TemplateProcessor& processor, const juce::var& width, const juce::var& height)
+    {
+        auto child = processor.valueTreeState.state.getOrCreateChildWithName ("lastSize", nullptr);
+        child.setProperty ("width", width, nullptr);
+        child.setProperty ("height", height, nullptr);
+    }
+
+    void expectStoredSize (TemplateProcessor& processor, int width, int height)
+    {
+        const auto child = lastSize (processor);
+        ASSERT_TRUE (child.isValid());
+        EXPECT_EQ ((int) child.getProperty ("width"), width);
+        EXPECT_EQ ((int) child.getProperty ("height"), height);
+    }
+}
+
+TEST (EditorFrameTest, LaysOutHeaderModuleAndFooter)
+{
+    struct Case { int width, height; juce::Rectangle<int> header, module, footer; };
+    const Case cases[] {
+        { 600, 300, { 0, 0, 600, 37 }, { 0, 37, 600, 240 }, { 0, 278, 600, 22 } },
+        { 1000, 500, { 0, 0, 1000, 62 }, { 0, 62, 1000, 400 }, { 0, 462, 1000, 38 } },
+        { 1200, 600, { 0, 0, 1200, 75 }, { 0, 75, 1200, 480 }, { 0, 555, 1200, 45 } },
+    };
+
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height));
+        editor.setSize (c.width, c.height);
+        EXPECT_EQ (editor.getHeader().getBounds(), c.header);
+        EXPECT_EQ (editor.getComponentModule().getBounds(), c.module);
+        EXPECT_EQ (editor.getFooter().getBounds(), c.footer);
+        expectStoredSize (*fixture.processor, c.width, c.height);
+    }
+}
+
+TEST (EditorFrameTest, FirstOpenIs600By300AndStoresIt)
+{
+    EditorFixture fixture;
+    ASSERT_FALSE (lastSize (*fixture.processor).isValid());
+
+    auto& editor = fixture.openEditor();
+    EXPECT_EQ (editor.getWidth(), 600);
+    EXPECT_EQ (editor.getHeight(), 300);
+    expectStoredSize (*fixture.processor, 600, 300);
+}
+
+TEST (EditorFrameTest, OpensAtTheStoredSizeBroughtWithinTheLimits)
+{
+    struct Case { juce::var width, height; int expectedWidth, expectedHeight; };
+    const Case cases[] {
+        { 1000, 500, 1000, 500 },
+        { 2000, 1000, 1200, 600 },
+        { 100, 50, 200, 100 },
+        { 1000.9, 500.7, 1000, 500 },              // floats are truncated
+        { "800", "400", 800, 400 },                 // text gives its leading integer
+        { "wide", "tall", 200, 100 },               // no integer at all: 0, then the minimum
+        { 0, 0, 200, 100 },
+        { -600, -300, 200, 100 },
+        { (juce::int64) 1 << 40, (juce::int64) 1 << 40, 1200, 600 },
+        { 1.0e300, 1.0e300, 1200, 600 },
+        { std::numeric_limits<double>::quiet_NaN(), 300, 200, 100 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.width.toString() + " x " + c.height.toString());
+        EditorFixture fixture;
+        storeSize (*fixture.processor, c.width, c.height);
+
+        auto& editor = fixture.openEditor();
+        EXPECT_EQ (editor.getWidth(), c.expectedWidth);
+        EXPECT_EQ (editor.getHeight(), c.expectedHeight);
+        expectStoredSize (*fixture.processor, editor.getWidth(), editor.getHeight());
+    }
+}
+
+TEST (EditorFrameTest, StoredSizeIgnoresWhatElseTheChildCarries)
+{
+    EditorFixture fixture;
+    auto child = fixture.processor->valueTreeState.state.getOrCreateChildWithName ("lastSize", nullptr);
+    child.setProperty ("width", 800, nullptr);
+    child.setProperty ("height", 400, nullptr);
+    child.setProperty ("depth", 12, nullptr);
+    child.appendChild (juce::ValueTree ("lastSize").setProperty ("width", 1200, nullptr), nullptr);
+
+    auto& editor = fixture.openEditor();
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 800, 400));
+}
+
+TEST (EditorFrameTest, HostSideResizesKeepTheRatioWithinTheLimits)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+    auto* constrainer = editor.getConstrainer();
+    ASSERT_NE (constrainer, nullptr);
+
+    for (const auto& wanted : { juce::Rectangle<int> (0, 0, 900, 300), juce::Rectangle<int> (0, 0, 5000, 100),
+                                juce::Rectangle<int> (0, 0, 10, 10), juce::Rectangle<int> (0, 0, 700, 350) })
+    {
+        auto bounds = wanted;
+        constrainer->checkBounds (bounds, editor.getBounds(), juce::Desktop::getInstance().getDisplays().getTotalBounds (true), false, false, true, true);
+        editor.setBounds (bounds);
+        EXPECT_EQ (editor.getWidth(), 2 * editor.getHeight()) << wanted.toString();
+        EXPECT_GE (editor.getWidth(), 200);
+        EXPECT_LE (editor.getWidth(), 1200);
+        expectStoredSize (*fixture.processor, editor.getWidth(), editor.getHeight());
+    }
+}
+
+TEST (EditorFrameTest, LoadingAStateWhileOpenDoesNotResize)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+    editor.setSize (800, 400);
+
+    // A state saved elsewhere with another editor size.
+    TemplateProcessor other;
+    storeSize (other, 1200, 600);
+    juce::MemoryBlock block;
+    other.getStateInformation (block);
+
+    fixture.processor->setStateInformation (block.getData(), (int) block.getSize());
+    dispatchPending();
+
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 800, 400));
+    expectStoredSize (*fixture.processor, 1200, 600);
+
+    // Reopening applies what was loaded.
+    fixture.closeEditor();
+    EXPECT_EQ (fixture.openEditor().getBounds(), juce::Rectangle<int> (0, 0, 1200, 600));
+}
+
+TEST (EditorFrameTest, UndoAndRedoKeys)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+    auto& undo = fixture.processor->undoManager;
+    const auto ctrlZ = juce::KeyPress::createFromDescription ("ctrl + z");
+    const auto ctrlY = juce::KeyPress::createFromDescription ("ctrl + y");
+
+    // With nothing to undo or redo the keys are still used.
+    ASSERT_FALSE (undo.canUndo());
+    EXPECT_TRUE (editor.keyPressed (ctrlZ));
+    EXPECT_TRUE (editor.keyPressed (ctrlY));
+
+    // A change, flushed into the state tree with its undo step as the
+    // framework's periodic flush does.
+    undo.beginNewTransaction();
+    fixture.setParameter ("MIXS0", 0.25f);
+    fixture.processor->valueTreeState.copyState();
+    ASSERT_TRUE (undo.canUndo());
+
+    // Resizing the editor adds no undo step of its own.
+    editor.setSize (1000, 500);
+    editor.setSize (700, 350);
+
+    // Control with shift and Z, or any other key, is not the editor's.
+    EXPECT_FALSE (editor.keyPressed (juce::KeyPress ('z', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_FALSE (editor.keyPressed (juce::KeyPress ('z', juce::ModifierKeys::noModifiers, 'z')));
+    EXPECT_FALSE (editor.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)));
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("MIXS0"), 0.25f);
+
+    // The key code X11 gives for ctrl + z is the lower-case letter with the
+    // control character as text; it still matches.
+    EXPECT_TRUE (editor.keyPressed (juce::KeyPress ('z', juce::ModifierKeys::ctrlModifier, 0x1a)));
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("MIXS0"), 1.0f);
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 700, 350));
+
+    EXPECT_TRUE (editor.keyPressed (ctrlY));
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("MIXS0"), 0.25f);
+}
+
+TEST (EditorFrameTest, PaintsTheBackgroundStretchedAndThePixelsDoNotDependOnKeptPictures)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+
+    for (const auto size : { juce::Point<int> (1000, 500), juce::Point<int> (600, 300) })
+    {
+        editor.setSize (size.x, size.y);
+
+        const auto kept = paintToImage (editor);
+        const auto decodesBefore = Brevant::SkinImage::getNumberOfDecodes();
+        const auto keptAgain = paintToImage (editor);
+        EXPECT_EQ (Brevant::SkinImage::getNumberOfDecodes(), decodesBefore) << "a repaint decoded a picture again";
+
+        juce::Image fresh;
+        {
+            const Brevant::SkinImage::ScopedCacheBypass bypass;
+            fresh = paintToImage (editor);
+        }
+
+        EXPECT_EQ (countDifferentPixels (kept, fresh), 0);
+        EXPECT_EQ (countDifferentPixels (kept, keptAgain), 0);
+
+        // The face itself, stretched over the editor, is what lies behind the
+        // children.
+        juce::Image face (juce::Image::ARGB, size.x, size.y, true);
+        {
+            juce::Graphics g (face);
+            g.drawImage (juce::ImageFileFormat::loadFrom (BinaryData::Molv_Layout_png, BinaryData::Molv_Layout_pngSize),
+                         face.getBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+        }
+        EXPECT_EQ (kept.getPixelAt (size.x / 2, size.y / 3), face.getPixelAt (size.x / 2, size.y / 3));
+    }
+}
+
+TEST (EditorFrameTest, EmbeddedPicturesAreDecodedOnceAndADamagedOneDrawsNothing)
+{
+    static const juce::uint8 damaged[] { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 1, 2, 3 };
+    const auto picture = Brevant::SkinImage::embedded (damaged, (int) sizeof (damaged));
+
+    const auto before = Brevant::SkinImage::getNumberOfDecodes();
+    EXPECT_FALSE (picture.decode().isValid());
+    EXPECT_FALSE (picture.decode().isValid());
+    EXPECT_EQ (Brevant::SkinImage::getNumberOfDecodes(), before + 1);
+
+    juce::Image canvas (juce::Image::ARGB, 20, 20, true);
+    {
+        juce::Graphics g (canvas);
+        picture.drawStretched (g, canvas.getBounds().toFloat());
+    }
+    EXPECT_EQ (canvas.getPixelAt (10, 10).getAlpha(), 0);
+
+    // The same embedded bytes give the very same pixels every time.
+    const auto a = MOLV_SKIN_IMAGE (Molv_AmpButton_On_png).decode();
+    const auto b = MOLV_SKIN_IMAGE (Molv_AmpButton_On_png).decode();
+    ASSERT_TRUE (a.isValid());
+    EXPECT_EQ (a.getPixelData(), b.getPixelData());
+}
+
+TEST (EditorFrameTest, SizeWritesDoNotRaceAHostSavingOnAnotherThread)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+    std::atomic<bool> stop { false };
+    std::atomic<int> saves { 0 };
+
+    std::thread host ([&]
+    {
+        while (! stop)
+        {
+            juce::MemoryBlock block;
+            fixture.processor->getStateInformation (block);
+            ++saves;
+        }
+    });
+
+    for (int i = 0; i < 400; ++i)
+    {
+        // A fresh child each time, so every store adds one: the most disruptive
+        // write there is.
+        {
+            const juce::ScopedLock lock (fixture.processor->stateLock);
+            fixture.processor->valueTreeState.state.removeChild (lastSize (*fixture.processor), nullptr);
+        }
+
+        editor.setSize (i % 2 == 0 ? 800 : 1000, i % 2 == 0 ? 400 : 500);
+    }
+
+    stop = true;
+    host.join();
+    EXPECT_GT (saves.load(), 0);
+    expectStoredSize (*fixture.processor, 1000, 500);
+}
