@@ -37,7 +37,11 @@ namespace
         // Hosts may save or restore the state on another thread meanwhile.
         const juce::ScopedLock lock (owner.stateLock);
         auto child = owner.valueTreeState.state.getOrCreateChildWithName (lastSizeType, nullptr);
-        return toInt (child.getProperty (property, fallback));
+
+        // The size limits bring any stored size into range; this only keeps a
+        // damaged one from overflowing the framework's rectangle arithmetic
+        // before they do.
+        return juce::jlimit (0, 1 << 15, toInt (child.getProperty (property, fallback)));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <vector>
 
 using namespace EditorTests;
 
@@ -251,37 +253,35 @@ TEST (EditorFrameTest, EmbeddedPicturesAreDecodedOnceAndADamagedOneDrawsNothing)
     EXPECT_EQ (a.getPixelData(), b.getPixelData());
 }
 
-TEST (EditorFrameTest, SizeWritesDoNotRaceAHostSavingOnAnotherThread)
+TEST (EditorFrameTest, SizeWritesWaitForAHostSavingTheStateOnAnotherThread)
 {
     EditorFixture fixture;
     auto& editor = fixture.openEditor();
-    std::atomic<bool> stop { false };
-    std::atomic<int> saves { 0 };
+    auto& processor = *fixture.processor;
 
-    std::thread host ([&]
+    // A host thread in the middle of a save holds the state lock; a resize on
+    // the message thread meanwhile must wait for it rather than change the
+    // tree under the save's feet. So must a second save.
+    for (const auto& write : std::vector<std::function<void()>> { [&] { editor.setSize (1000, 500); },
+                                                                   [&] { juce::MemoryBlock b; processor.getStateInformation (b); } })
     {
-        while (! stop)
-        {
-            juce::MemoryBlock block;
-            fixture.processor->getStateInformation (block);
-            ++saves;
-        }
-    });
+        std::atomic<bool> locked { false }, released { false };
 
-    for (int i = 0; i < 400; ++i)
-    {
-        // A fresh child each time, so every store adds one: the most disruptive
-        // write there is.
+        std::thread host ([&]
         {
-            const juce::ScopedLock lock (fixture.processor->stateLock);
-            fixture.processor->valueTreeState.state.removeChild (lastSize (*fixture.processor), nullptr);
-        }
+            const juce::ScopedLock lock (processor.stateLock);
+            locked = true;
+            juce::Thread::sleep (150);
+            released = true;
+        });
 
-        editor.setSize (i % 2 == 0 ? 800 : 1000, i % 2 == 0 ? 400 : 500);
+        while (! locked)
+            juce::Thread::yield();
+
+        write();
+        EXPECT_TRUE (released.load()) << "the write did not wait for the state lock";
+        host.join();
     }
 
-    stop = true;
-    host.join();
-    EXPECT_GT (saves.load(), 0);
-    expectStoredSize (*fixture.processor, 1000, 500);
+    expectStoredSize (processor, 1000, 500);
 }
