@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <vector>
 
 using namespace EditorTests;
 using namespace GateControlsTests;
@@ -159,6 +160,37 @@ TEST (GateControlsTest, EachControlIsBoundToItsOwnSequencesParameter)
     f.button ("REVERSE.ID").triggerClick();
     dispatchPending();
     EXPECT_FLOAT_EQ (f.value ("REVERSE_MODE"), 0.0f);
+}
+
+TEST (GateControlsTest, EightPanelsShareOneHelpTextAndKeepToTheirSequences)
+{
+    // As the module holds them: one panel per sequence over one processor.
+    MolvTests::ScopedTemporaryHome home;
+    TemplateProcessor processor;
+    juce::String helpText;
+    std::vector<std::unique_ptr<Brevant::GateControlsComponent>> panels;
+
+    for (int i = 0; i < 8; ++i)
+    {
+        panels.push_back (std::make_unique<Brevant::GateControlsComponent> (processor.valueTreeState, "S" + juce::String (i),
+                                                                            &helpText, &processor.sequencerState,
+                                                                            juce::StringPairArray()));
+        panels.back()->setVisible (i == 6);
+    }
+
+    auto mixOf = [&panels] (int i) { return dynamic_cast<juce::Slider*> (panels[(size_t) i]->findChildWithID ("MIX.ID"))->getValue(); };
+
+    processor.valueTreeState.getParameter ("MIXS3")->setValueNotifyingHost (0.4f);
+    EXPECT_EQ (helpText, "Mix 40% wet / 60% dry.") << "a hidden panel's handler";
+
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR (mixOf (i), i == 3 ? 0.4 : 1.0, 1.0e-6) << i;
+
+    processor.valueTreeState.getParameter ("LENGTHS7")->setValueNotifyingHost (0.0f);
+    EXPECT_EQ (helpText, "1 steps.");
+    EXPECT_TRUE (processor.sequencerState.lengthChanged.get());
+
+    panels.clear();
 }
 
 //==============================================================================
