@@ -1,4 +1,5 @@
 #include "GateBidirectionalNodeComponent.h"
+#include "ParameterAttachments.h"
 
 #include <cmath>
 
@@ -19,9 +20,7 @@ namespace Brevant
 
         // The attachment puts the parameter's value on the slider before
         // onValueChange exists, so building a node writes no text.
-        attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (valueTreeState,
-                                                                                             rowPrefix + stepName,
-                                                                                             slider);
+        attachment = ParameterAttachments::attach (valueTreeState, rowPrefix + stepName, slider);
         slider.setLookAndFeel (&panLookAndFeel);
         HelpSentences::describe (*this, slider, componentId);
         slider.onValueChange = [this] { describePanValue(); };

@@ -1,4 +1,5 @@
 #include "GateControlsComponent.h"
+#include "ParameterAttachments.h"
 
 #include <cmath>
 #include <limits>
@@ -73,8 +74,7 @@ namespace Brevant
         // no handler.
         addAndMakeVisible (lengthBox);
         lengthBox.addItemList (lengthItems, 1);
-        lengthAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (
-            valueTreeState, "LENGTH" + sequenceTag, lengthBox);
+        lengthAttachment = ParameterAttachments::attach (valueTreeState, "LENGTH" + sequenceTag, lengthBox);
         lengthBox.setLookAndFeel (&lengthBoxLook);
         lengthBoxLook.popupBackgroundColour = juce::Colour (0xffdee4e4);
         lengthBoxLook.highlightedItemBackgroundColour = juce::Colour (0xffd4dada);
@@ -236,13 +236,13 @@ namespace Brevant
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>
     GateControlsComponent::attach (const char* baseName, juce::Slider& slider)
     {
-        return std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (valueTreeState, baseName + sequenceTag, slider);
+        return ParameterAttachments::attach (valueTreeState, baseName + sequenceTag, slider);
     }
 
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>
     GateControlsComponent::attach (const char* baseName, juce::Button& button)
     {
-        return std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (valueTreeState, baseName + sequenceTag, button);
+        return ParameterAttachments::attach (valueTreeState, baseName + sequenceTag, button);
     }
 
     //==============================================================================

@@ -1,4 +1,5 @@
 #include "GateNodeComponent.h"
+#include "ParameterAttachments.h"
 
 namespace Brevant
 {
@@ -15,9 +16,7 @@ namespace Brevant
 
         // The attachment puts the parameter's state on the button before onClick
         // exists, so building a node runs no handler.
-        attachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (valueTreeState,
-                                                                                             rowPrefix + stepName,
-                                                                                             button);
+        attachment = ParameterAttachments::attach (valueTreeState, rowPrefix + stepName, button);
         button.setButtonText (stepName);
         button.setLookAndFeel (&gateLookAndFeel);
         HelpSentences::describe (*this, button, nodeId);

@@ -1,4 +1,5 @@
 #include "GateSequenceComponent.h"
+#include "ParameterAttachments.h"
 
 namespace Brevant
 {
@@ -14,9 +15,7 @@ namespace Brevant
         sequenceSlider.setSliderStyle (juce::Slider::LinearHorizontal);
         sequenceSlider.setMouseDragSensitivity (800);
 
-        sequenceAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (valueTreeState,
-                                                                                                     "SEQUENCE",
-                                                                                                     sequenceSlider);
+        sequenceAttachment = ParameterAttachments::attach (valueTreeState, "SEQUENCE", sequenceSlider);
         sequenceSlider.setLookAndFeel (&sequenceLookAndFeel);
         HelpSentences::describe (*this, sequenceSlider, componentId);
     }

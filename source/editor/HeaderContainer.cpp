@@ -1,4 +1,5 @@
 #include "HeaderContainer.h"
+#include "ParameterAttachments.h"
 
 namespace Brevant
 {
@@ -91,8 +92,7 @@ namespace Brevant
         slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         slider.setSliderStyle (style);
         slider.setMouseDragSensitivity (800);
-        attachment = std::make_unique<SliderAttachment> (valueTreeState, parameterId, slider);
-        takeValueNow (slider, parameterId);
+        attachment = ParameterAttachments::attach (valueTreeState, parameterId, slider);
         slider.setLookAndFeel (&widgetLookAndFeel);
         HelpSentences::describe (*this, slider, componentId);
     }
@@ -102,32 +102,13 @@ namespace Brevant
                                              juce::LookAndFeel& widgetLookAndFeel, const juce::String& componentId)
     {
         addAndMakeVisible (button);
-        attachment = std::make_unique<ButtonAttachment> (valueTreeState, parameterId, button);
-        takeValueNow (button, parameterId);
+        attachment = ParameterAttachments::attach (valueTreeState, parameterId, button);
         button.setButtonText (caption);
         button.addMouseListener (this, true);
         button.setToggleable (true);
         button.setClickingTogglesState (true);
         button.setLookAndFeel (&widgetLookAndFeel);
         button.setComponentID (componentId);
-    }
-
-    // An attachment made off the framework's message thread hands its widget the
-    // parameter's value only later, from the message loop, once the value
-    // handlers exist; that happens whenever a Linux host creates the editor
-    // before handing over its run loop. Taken here at once, the late delivery
-    // finds the value in place and runs no handler, so opening writes no value
-    // sentence and the pre-amp follows the real soft-clip state from the start.
-    void HeaderContainer::takeValueNow (juce::Slider& slider, const juce::String& parameterId)
-    {
-        if (auto* parameter = valueTreeState.getParameter (parameterId))
-            slider.setValue (parameter->convertFrom0to1 (parameter->getValue()), juce::dontSendNotification);
-    }
-
-    void HeaderContainer::takeValueNow (juce::Button& button, const juce::String& parameterId)
-    {
-        if (auto* parameter = valueTreeState.getParameter (parameterId))
-            button.setToggleState (parameter->convertFrom0to1 (parameter->getValue()) >= 0.5f, juce::dontSendNotification);
     }
 
     //==============================================================================

@@ -83,9 +83,6 @@ namespace Brevant
                                 std::unique_ptr<ButtonAttachment>& attachment, const juce::String& caption,
                                 juce::LookAndFeel& widgetLookAndFeel, const juce::String& componentId);
 
-        void takeValueNow (juce::Slider& slider, const juce::String& parameterId);
-        void takeValueNow (juce::Button& button, const juce::String& parameterId);
-
         void updateHelpText (const juce::MouseEvent& event);
 
         void onInputValueChange();

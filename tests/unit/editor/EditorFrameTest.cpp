@@ -1,4 +1,6 @@
 #include "EditorTestSupport.h"
+#include "HeaderTestSupport.h"
+#include "ModuleTestSupport.h"
 #include "lookandfeel/SkinImage.h"
 
 #include <MolvImages.h>
@@ -284,4 +286,52 @@ TEST (EditorFrameTest, SizeWritesWaitForAHostSavingTheStateOnAnotherThread)
     }
 
     expectStoredSize (processor, 1000, 500);
+}
+
+TEST (EditorFrameTest, BuiltOffTheMessageThreadOpensWithEveryValueInPlaceAndNoSentence)
+{
+    // Linux hosts create the editor before they hand over their run loop, so the
+    // framework builds it on another thread under the message manager's lock, and
+    // the attachments would deliver the parameters' values only later.
+    EditorFixture fixture;
+    const std::pair<const char*, float> patch[] {
+        { "INPUT", 0.2f }, { "MASTER_MIX", 0.5f }, { "SOFTCLIP", 1.0f }, { "BYPASS", 1.0f },
+        { "SEQUENCE", 5.0f }, { "LENGTHS5", 3.0f }, { "AMP_ROWS53", 0.0f }, { "PAN_ROWS52", -0.5f },
+        { "ATTACKS5", 0.3f }, { "MIXS5", 0.4f }, { "SYNCS5", 0.0f }, { "FILTER_MODES5", 1.0f },
+    };
+
+    for (const auto& [id, value] : patch)
+        fixture.setParameter (id, value);
+
+    std::atomic<bool> built { false };
+    std::thread builder ([&]
+    {
+        const juce::MessageManagerLock lock;
+        fixture.openEditor();
+        built = true;
+    });
+
+    while (! built)
+        pumpMessages (5);
+
+    builder.join();
+    pumpMessages (250);
+
+    auto& editor = *fixture.editor;
+    EXPECT_TRUE (editor.getHelpText().isEmpty()) << editor.getHelpText();
+    EXPECT_TRUE (editor.getFooter().getHelpLabel().getText().isEmpty());
+
+    auto& header = editor.getHeader();
+    EXPECT_NEAR (HeaderTests::childWithId<juce::Slider> (header, "H.INPUT").getValue(), 0.2, 1e-6);
+    EXPECT_TRUE (HeaderTests::childWithId<juce::TextButton> (header, "H.BYPASS").getToggleState());
+    EXPECT_TRUE (HeaderTests::childWithId<juce::Slider> (header, "H.PREAMP").isEnabled());
+
+    auto& module = editor.getComponentModule();
+    EXPECT_EQ (ModuleTests::shownSequence (module), 5);
+    EXPECT_EQ (module.getAmpList (5).getRow().getNode (3).getGateState(), 0);
+    EXPECT_EQ (module.getAmpList (5).getRow().getNode (4).getGateState(), 1);
+
+    // Later changes still say their values.
+    fixture.setParameter ("OUTPUT", 1.0f);
+    EXPECT_EQ (editor.getHelpText(), "24 decibels.");
 }
