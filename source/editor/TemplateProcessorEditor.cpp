@@ -48,7 +48,8 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, juce
       valueTreeState (state),
       header (owner.presetManager, state, &HelpText, skinAssetTable.getAssetPaths()),
       componentModule (state, &HelpText, &owner.sequencerState, skinAssetTable.getAssetPaths()),
-      footer (&HelpText, skinAssetTable.getAssetPaths())
+      footer (&HelpText, skinAssetTable.getAssetPaths()),
+      keyboardBridge (*this, { getUndoKey(), getRedoKey() })
 {
     addAndMakeVisible (header);
     addAndMakeVisible (componentModule);
@@ -69,15 +70,18 @@ void TemplateProcessorEditor::paint (juce::Graphics& g)
     MOLV_SKIN_IMAGE (Molv_Layout_png).drawStretched (g, getLocalBounds().toFloat());
 }
 
+juce::KeyPress TemplateProcessorEditor::getUndoKey()    { return juce::KeyPress::createFromDescription ("ctrl + z"); }
+juce::KeyPress TemplateProcessorEditor::getRedoKey()    { return juce::KeyPress::createFromDescription ("ctrl + y"); }
+
 bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
-    if (key == juce::KeyPress::createFromDescription ("ctrl + z"))
+    if (key == getUndoKey())
     {
         templateProcessor.undoManager.undo();
         return true;
     }
 
-    if (key == juce::KeyPress::createFromDescription ("ctrl + y"))
+    if (key == getRedoKey())
     {
         templateProcessor.undoManager.redo();
         return true;

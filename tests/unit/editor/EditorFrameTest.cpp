@@ -268,7 +268,11 @@ TEST (EditorFrameTest, SizeWritesDoNotRaceAHostSavingOnAnotherThread)
         }
     });
 
-    for (int i = 0; i < 400; ++i)
+    // The lock is not fair: the resizing loop can keep it to itself for a while,
+    // so it goes on until the host has saved a few times meanwhile.
+    const auto giveUp = juce::Time::getMillisecondCounter() + 10000;
+
+    for (int i = 0; i < 400 || (saves < 20 && juce::Time::getMillisecondCounter() < giveUp); ++i)
     {
         // A fresh child each time, so every store adds one: the most disruptive
         // write there is.
@@ -278,8 +282,11 @@ TEST (EditorFrameTest, SizeWritesDoNotRaceAHostSavingOnAnotherThread)
         }
 
         editor.setSize (i % 2 == 0 ? 800 : 1000, i % 2 == 0 ? 400 : 500);
+        std::this_thread::yield();
     }
 
+    // The last size set, whichever the loop ended on.
+    editor.setSize (1000, 500);
     stop = true;
     host.join();
     EXPECT_GT (saves.load(), 0);
