@@ -532,6 +532,12 @@ namespace Brevant
 
     void HostKeyboardBridge::mouseEnter (const juce::MouseEvent&)
     {
+        // Moving between the editor's own components is no entering.
+        if (mouseInside)
+            return;
+
+        mouseInside = true;
+
         static juce::uint32 entries = 0;
         lastEntered = ++entries;
 
@@ -552,7 +558,12 @@ namespace Brevant
     void HostKeyboardBridge::mouseExit (const juce::MouseEvent&)
     {
         // Moving between the editor's own components is no leaving.
-        if (editor.isMouseOver (true) || connection == nullptr || grabWindow == 0)
+        if (editor.isMouseOver (true))
+            return;
+
+        mouseInside = false;
+
+        if (connection == nullptr || grabWindow == 0)
             return;
 
         if (editorIsTakingTypedInput() || ! viewHasKeyboardFocus())

@@ -72,6 +72,7 @@ namespace Brevant
         unsigned long grabWindow = 0;
         unsigned long hostFocusWindow = 0;
         juce::uint32 lastEntered = 0;
+        bool mouseInside = false;
         int attachAttempts = 0;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HostKeyboardBridge)

@@ -258,6 +258,12 @@ namespace MolvWindowTests
         pump (settleMs);
     }
 
+    void PluginWindowSession::focusPluginWindow()
+    {
+        XInput::focusWindow (pluginWindow);
+        pump (settleMs);
+    }
+
     void PluginWindowSession::key (const juce::String& combination)  { XInput::key (combination); pump (settleMs); }
     void PluginWindowSession::type (const juce::String& text)        { XInput::type (text); pump (settleMs); }
 

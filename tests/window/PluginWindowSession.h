@@ -110,6 +110,10 @@ namespace MolvWindowTests
         // Moves the pointer well away from both windows.
         void moveMouseAway();
 
+        // Gives the plug-in's window the keyboard focus directly (xdotool
+        // windowfocus), as a click into it would, without the click.
+        void focusPluginWindow();
+
         void key (const juce::String& combination);
         void type (const juce::String& text);
 

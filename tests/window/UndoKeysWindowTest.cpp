@@ -89,7 +89,7 @@ TEST_F (UndoKeysWindowTest, UndoAndRedoKeysWorkAfterAClickIntoTheEditor)
 
     // A click makes the plug-in's view take the keyboard focus.
     session.click (session.getEditorLogicalBounds().getCentre());
-    EXPECT_TRUE (session.pluginHasKeyboardFocus());
+    EXPECT_TRUE (eventually ([&] { return session.pluginHasKeyboardFocus(); }));
 
     const auto before = defaultOf (session, mix);
     changeFromHost (session, 0.6f);
@@ -104,11 +104,10 @@ TEST_F (UndoKeysWindowTest, ControlShiftZIsNotUndo)
     changeFromHost (session, 0.3f);
 
     session.key ("ctrl+shift+z");
-    session.pump (300);
-    EXPECT_NEAR (session.getParameter (mix), 0.3f, 1.0e-4f);
 
     // It stays the host's.
-    EXPECT_TRUE (hostSaw (session.getHostWindow(), "ctrl + shift + z"));
+    EXPECT_TRUE (eventually ([&] { return hostSaw (session.getHostWindow(), "ctrl + shift + z"); }));
+    EXPECT_NEAR (session.getParameter (mix), 0.3f, 1.0e-4f);
 }
 
 TEST_F (UndoKeysWindowTest, OtherKeysStillReachTheHost)
@@ -120,16 +119,16 @@ TEST_F (UndoKeysWindowTest, OtherKeysStillReachTheHost)
     // With the mouse over the editor, not clicked: typing goes to the host.
     session.moveMouseTo ({ 300, 150 });
     session.type ("ab");
-    EXPECT_EQ (field.getText(), "ab");
+    EXPECT_TRUE (eventually ([&] { return field.getText() == "ab"; })) << field.getText();
 
     // A click moves the keyboard into the plug-in's view; once the mouse has
     // left the editor the host has it back.
     session.click ({ 300, 150 });
-    ASSERT_TRUE (session.pluginHasKeyboardFocus());
+    ASSERT_TRUE (eventually ([&] { return session.pluginHasKeyboardFocus(); }));
     session.moveMouseToHostStrip();
-    EXPECT_TRUE (session.hostHasKeyboardFocus());
+    EXPECT_TRUE (eventually ([&] { return session.hostHasKeyboardFocus(); }));
     session.type ("cd");
-    EXPECT_EQ (field.getText(), "abcd");
+    EXPECT_TRUE (eventually ([&] { return field.getText() == "abcd"; })) << field.getText();
 
     // Entering and leaving again, without a click, leaves the host alone.
     session.moveMouseTo ({ 100, 100 });
@@ -137,7 +136,7 @@ TEST_F (UndoKeysWindowTest, OtherKeysStillReachTheHost)
     EXPECT_TRUE (session.hostHasKeyboardFocus());
     session.key ("space");
     session.type ("e");
-    EXPECT_EQ (field.getText(), "abcd e");
+    EXPECT_TRUE (eventually ([&] { return field.getText() == "abcd e"; })) << field.getText();
 }
 
 TEST_F (UndoKeysWindowTest, TheKeysBelongToTheEditorOfTheActiveWindowOnly)
@@ -169,12 +168,12 @@ TEST_F (UndoKeysWindowTest, TheKeysBelongToTheEditorOfTheActiveWindowOnly)
 
     // A window without the plug-in keeps its keys.
     HostWindow other ({ 700, 40 });
-    a.pumpUntil ([&] { return a.getProbe().describe (other.getNativeWindow()).viewable; }, 5000);
+    ASSERT_TRUE (eventually ([&] { return a.getProbe().describe (other.getNativeWindow()).viewable; }));
     a.getProbe().setFocusWindow (other.getNativeWindow());
     other.getHostField().grabKeyboardFocus();
     a.pump (100);
     a.key ("ctrl+y");
-    EXPECT_TRUE (hostSaw (other, "ctrl + y"));
+    EXPECT_TRUE (eventually ([&] { return hostSaw (other, "ctrl + y"); }));
     EXPECT_NEAR (a.getParameter (mix), before, 1.0e-4f);
     EXPECT_NEAR (b.getParameter (mix), before, 1.0e-4f);
 }
@@ -189,7 +188,7 @@ TEST_F (UndoKeysWindowTest, AClosedEditorLeavesTheKeysToTheHostWindow)
     session.closeEditor (true);
     session.getHostWindow().getHostField().grabKeyboardFocus();
     session.key ("ctrl+z");
-    EXPECT_TRUE (hostSaw (session.getHostWindow(), "ctrl + z"));
+    EXPECT_TRUE (eventually ([&] { return hostSaw (session.getHostWindow(), "ctrl + z"); }));
     EXPECT_NEAR (session.getParameter (mix), 0.25f, 1.0e-4f);
 
     // A new view in the same window takes them again.

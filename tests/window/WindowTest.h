@@ -20,6 +20,14 @@ namespace MolvWindowTests
                 GTEST_SKIP() << "no DISPLAY: the window tests need an X server (tools/test.sh starts Xvfb)";
         }
 
+        // Pumps the host's message loop until the condition holds (true) or the
+        // time is up (false). Check what input causes this way, never right
+        // after the input: under load the events take a while.
+        static bool eventually (const std::function<bool()>& condition, int timeoutMs = 3000)
+        {
+            return PluginWindowSession::pumpUntil (condition, timeoutMs);
+        }
+
         // A screenshot of the session's plug-in window, kept under the test's
         // name in WindowScreenshot::screenshotFolder() for a person to look at.
         static juce::Image keepScreenshot (PluginWindowSession& session, const juce::String& what)
