@@ -448,7 +448,8 @@ namespace Brevant
         // The view's window may not be known to the server at this very moment;
         // try again for a little while.
         attachAttempts = 0;
-        startTimer (50);
+        attachPending = true;
+        startTimer (timerPeriodMs);
     }
 
     void HostKeyboardBridge::componentVisibilityChanged (juce::Component&)
@@ -456,9 +457,24 @@ namespace Brevant
         componentParentHierarchyChanged (editor);
     }
 
+    void HostKeyboardBridge::mouseUp (const juce::MouseEvent&)
+    {
+        // A click has just moved the keyboard focus into the view. Once what the
+        // click started has settled (a menu opening, a text field taking the
+        // focus), the host gets it back unless something here reads keys.
+        handBackTicks = 2;
+        startTimer (timerPeriodMs);
+    }
+
     void HostKeyboardBridge::timerCallback()
     {
-        if (attach() || ++attachAttempts > 40)
+        if (attachPending && (attach() || ++attachAttempts > 40))
+            attachPending = false;
+
+        if (handBackTicks > 0 && --handBackTicks == 0)
+            giveKeyboardBackIfIdle();
+
+        if (! attachPending && handBackTicks == 0)
             stopTimer();
     }
 
@@ -562,11 +578,16 @@ namespace Brevant
             return;
 
         mouseInside = false;
+        giveKeyboardBackIfIdle();
+    }
 
+    void HostKeyboardBridge::giveKeyboardBackIfIdle()
+    {
         if (connection == nullptr || grabWindow == 0)
             return;
 
-        if (editorIsTakingTypedInput() || ! viewHasKeyboardFocus())
+        if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || editorIsTakingTypedInput()
+            || ! viewHasKeyboardFocus())
             return;
 
         const auto backTo = hostFocusWindow != 0 && connection->isSameOrAncestor (grabWindow, hostFocusWindow)
@@ -581,16 +602,19 @@ namespace Brevant
     bool HostKeyboardBridge::viewHasKeyboardFocus() const             { return false; }
     void HostKeyboardBridge::mouseEnter (const juce::MouseEvent&)     {}
     void HostKeyboardBridge::mouseExit (const juce::MouseEvent&)      {}
+    void HostKeyboardBridge::giveKeyboardBackIfIdle()                 {}
    #endif
 
     bool HostKeyboardBridge::editorIsTakingTypedInput() const
     {
-        // A text field being edited, or a menu or other modal component of the
-        // editor that reads keys.
+        // A menu or another modal component, which reads keys.
         if (juce::Component::getNumCurrentlyModalComponents() > 0)
             return true;
 
-        return editor.isParentOf (juce::Component::getCurrentlyFocusedComponent());
+        // A text field of the editor being typed into. Other components that
+        // hold the focus (a combo box after its menu closed) read no text.
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        return editor.isParentOf (focused) && dynamic_cast<juce::TextInputTarget*> (focused) != nullptr;
     }
 
     void HostKeyboardBridge::handleKey (const juce::KeyPress& key)

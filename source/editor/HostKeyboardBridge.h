@@ -22,10 +22,12 @@ namespace Brevant
     //   every other key goes where it always went. The bridge offers each one
     //   to the component of the editor that has the keyboard focus (or to the
     //   editor), through the normal keyPressed chain.
-    // - When the mouse leaves the editor after a click has moved the keyboard
-    //   focus into the view, and nothing in the editor is taking typed input,
-    //   the focus goes back to the host window that had it, so the host's own
-    //   keys (transport, its shortcuts) work again.
+    // - A click into the view moves the keyboard focus into it (the framework
+    //   does that on every click). Right after the click, and when the mouse
+    //   leaves the editor, the focus goes back to the host window that had it,
+    //   unless a text field of the editor is being typed into or a menu is
+    //   open, so the host's own keys (its transport, its shortcuts) keep
+    //   working.
     //
     // Everything runs on the message thread. Without an X display, or for an
     // editor that is not on screen, it does nothing.
@@ -53,6 +55,7 @@ namespace Brevant
         void timerCallback() override;
         void mouseEnter (const juce::MouseEvent&) override;
         void mouseExit (const juce::MouseEvent&) override;
+        void mouseUp (const juce::MouseEvent&) override;
 
         // Finds the editor's top-level X window and takes the keys there; true
         // once that is settled (grabbed, or nothing to grab).
@@ -62,6 +65,7 @@ namespace Brevant
         unsigned long getViewWindow() const;
         bool viewHasKeyboardFocus() const;
         bool editorIsTakingTypedInput() const;
+        void giveKeyboardBackIfIdle();
 
         friend struct Connection;
         void handleKey (const juce::KeyPress& key);
@@ -74,6 +78,10 @@ namespace Brevant
         juce::uint32 lastEntered = 0;
         bool mouseInside = false;
         int attachAttempts = 0;
+        bool attachPending = false;
+        int handBackTicks = 0;
+
+        static constexpr int timerPeriodMs = 50;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HostKeyboardBridge)
     };

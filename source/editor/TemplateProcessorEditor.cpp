@@ -12,6 +12,8 @@ namespace
     const juce::Identifier widthProperty { "width" };
     const juce::Identifier heightProperty { "height" };
 
+    constexpr int largestLaidOutSize = 1 << 16;
+
     // A stored dimension as an int the way juce::var converts it, except that a
     // number outside the int range (or not a number at all) is first brought
     // into it: the plain conversion of such a value is undefined.
@@ -58,7 +60,12 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, juce
     if (auto* sizeLimits = getConstrainer())
         sizeLimits->setFixedAspectRatio (aspectRatio);
 
-    setSize (getSavedEditorWidth (owner), getSavedEditorHeight (owner));
+    // A stored size far beyond any screen is first brought to one the
+    // framework's integer layout arithmetic can hold (its bounds and repaint
+    // areas overflow near the int range); the limits below then give the same
+    // size as for any other size beyond them.
+    const auto layoutSafe = [] (int dimension) { return juce::jlimit (-largestLaidOutSize, largestLaidOutSize, dimension); };
+    setSize (layoutSafe (getSavedEditorWidth (owner)), layoutSafe (getSavedEditorHeight (owner)));
     setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
     setResizable (true, true);
 }

@@ -87,13 +87,28 @@ TEST_F (UndoKeysWindowTest, UndoAndRedoKeysWorkAfterAClickIntoTheEditor)
     PluginWindowSession session;
     ASSERT_TRUE (session.openEditor());
 
-    // A click makes the plug-in's view take the keyboard focus.
+    // The click moves the keyboard focus into the plug-in's view for a moment;
+    // with nothing there to type into, the host has it back at once.
     session.click (session.getEditorLogicalBounds().getCentre());
-    EXPECT_TRUE (eventually ([&] { return session.pluginHasKeyboardFocus(); }));
+    EXPECT_TRUE (eventually ([&] { return session.hostHasKeyboardFocus(); }));
 
     const auto before = defaultOf (session, mix);
     changeFromHost (session, 0.6f);
     expectUndoAndRedoByKeys (session, before, 0.6f);
+}
+
+TEST_F (UndoKeysWindowTest, UndoAndRedoKeysWorkWhileThePluginViewHasTheKeyboardFocus)
+{
+    PluginWindowSession session;
+    ASSERT_TRUE (session.openEditor());
+    session.moveMouseTo ({ 300, 150 });
+
+    session.focusPluginWindow();
+    ASSERT_TRUE (eventually ([&] { return session.pluginHasKeyboardFocus(); }));
+
+    const auto before = defaultOf (session, mix);
+    changeFromHost (session, 0.7f);
+    expectUndoAndRedoByKeys (session, before, 0.7f);
 }
 
 TEST_F (UndoKeysWindowTest, ControlShiftZIsNotUndo)
@@ -121,14 +136,18 @@ TEST_F (UndoKeysWindowTest, OtherKeysStillReachTheHost)
     session.type ("ab");
     EXPECT_TRUE (eventually ([&] { return field.getText() == "ab"; })) << field.getText();
 
-    // A click moves the keyboard into the plug-in's view; once the mouse has
-    // left the editor the host has it back.
+    // After a click into the editor, with the mouse still over it.
     session.click ({ 300, 150 });
-    ASSERT_TRUE (eventually ([&] { return session.pluginHasKeyboardFocus(); }));
-    session.moveMouseToHostStrip();
     EXPECT_TRUE (eventually ([&] { return session.hostHasKeyboardFocus(); }));
     session.type ("cd");
     EXPECT_TRUE (eventually ([&] { return field.getText() == "abcd"; })) << field.getText();
+
+    // The view holding the focus (as a text field of the editor would make it
+    // do) gives it back when the mouse leaves the editor.
+    session.focusPluginWindow();
+    ASSERT_TRUE (eventually ([&] { return session.pluginHasKeyboardFocus(); }));
+    session.moveMouseToHostStrip();
+    EXPECT_TRUE (eventually ([&] { return session.hostHasKeyboardFocus(); }));
 
     // Entering and leaving again, without a click, leaves the host alone.
     session.moveMouseTo ({ 100, 100 });
