@@ -12,6 +12,8 @@ namespace
     const juce::Identifier widthProperty { "width" };
     const juce::Identifier heightProperty { "height" };
 
+    constexpr int largestLaidOutSize = 1 << 16;
+
     // A stored dimension as an int the way juce::var converts it, except that a
     // number outside the int range (or not a number at all) is first brought
     // into it: the plain conversion of such a value is undefined.
@@ -37,11 +39,7 @@ namespace
         // Hosts may save or restore the state on another thread meanwhile.
         const juce::ScopedLock lock (owner.stateLock);
         auto child = owner.valueTreeState.state.getOrCreateChildWithName (lastSizeType, nullptr);
-
-        // The size limits bring any stored size into range; this only keeps a
-        // damaged one from overflowing the framework's rectangle arithmetic
-        // before they do.
-        return juce::jlimit (0, 1 << 15, toInt (child.getProperty (property, fallback)));
+        return toInt (child.getProperty (property, fallback));
     }
 }
 
@@ -52,7 +50,8 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, juce
       valueTreeState (state),
       header (owner.presetManager, state, &HelpText, skinAssetTable.getAssetPaths()),
       componentModule (state, &HelpText, &owner.sequencerState, skinAssetTable.getAssetPaths()),
-      footer (&HelpText, skinAssetTable.getAssetPaths())
+      footer (&HelpText, skinAssetTable.getAssetPaths()),
+      keyboardBridge (*this, { getUndoKey(), getRedoKey() })
 {
     addAndMakeVisible (header);
     addAndMakeVisible (componentModule);
@@ -61,7 +60,12 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, juce
     if (auto* sizeLimits = getConstrainer())
         sizeLimits->setFixedAspectRatio (aspectRatio);
 
-    setSize (getSavedEditorWidth (owner), getSavedEditorHeight (owner));
+    // A stored size far beyond any screen is first brought to one the
+    // framework's integer layout arithmetic can hold (its bounds and repaint
+    // areas overflow near the int range); the limits below then give the same
+    // size as for any other size beyond them.
+    const auto layoutSafe = [] (int dimension) { return juce::jlimit (-largestLaidOutSize, largestLaidOutSize, dimension); };
+    setSize (layoutSafe (getSavedEditorWidth (owner)), layoutSafe (getSavedEditorHeight (owner)));
     setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
     setResizable (true, true);
 }
@@ -73,15 +77,18 @@ void TemplateProcessorEditor::paint (juce::Graphics& g)
     MOLV_SKIN_IMAGE (Molv_Layout_png).drawStretched (g, getLocalBounds().toFloat());
 }
 
+juce::KeyPress TemplateProcessorEditor::getUndoKey()    { return juce::KeyPress::createFromDescription ("ctrl + z"); }
+juce::KeyPress TemplateProcessorEditor::getRedoKey()    { return juce::KeyPress::createFromDescription ("ctrl + y"); }
+
 bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
-    if (key == juce::KeyPress::createFromDescription ("ctrl + z"))
+    if (key == getUndoKey())
     {
         templateProcessor.undoManager.undo();
         return true;
     }
 
-    if (key == juce::KeyPress::createFromDescription ("ctrl + y"))
+    if (key == getRedoKey())
     {
         templateProcessor.undoManager.redo();
         return true;

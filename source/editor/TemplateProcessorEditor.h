@@ -3,6 +3,7 @@
 #include "ComponentModule.h"
 #include "FooterContainerComponent.h"
 #include "HeaderContainer.h"
+#include "HostKeyboardBridge.h"
 #include "core/TemplateProcessor.h"
 #include "lookandfeel/SkinAssetTable.h"
 
@@ -33,6 +34,10 @@ public:
     static constexpr int maximumWidth = 1200, maximumHeight = 600;
     static constexpr int defaultWidth = 600, defaultHeight = 300;
 
+    // The keys keyPressed uses: "ctrl + z" (undo) and "ctrl + y" (redo).
+    static juce::KeyPress getUndoKey();
+    static juce::KeyPress getRedoKey();
+
     Brevant::HeaderContainer& getHeader() noexcept                      { return header; }
     Brevant::ComponentModule& getComponentModule() noexcept             { return componentModule; }
     Brevant::FooterContainerComponent& getFooter() noexcept             { return footer; }
@@ -46,6 +51,10 @@ private:
     Brevant::HeaderContainer header;
     Brevant::ComponentModule componentModule;
     Brevant::FooterContainerComponent footer;
+
+    // Brings the undo and redo keys to the editor inside a host's window;
+    // declared last, so it is gone before anything it serves.
+    Brevant::HostKeyboardBridge keyboardBridge;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TemplateProcessorEditor)
 };

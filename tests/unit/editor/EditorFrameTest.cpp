@@ -156,6 +156,30 @@ TEST (EditorFrameTest, LoadingAStateWhileOpenDoesNotResize)
     EXPECT_EQ (fixture.openEditor().getBounds(), juce::Rectangle<int> (0, 0, 1200, 600));
 }
 
+TEST (EditorFrameTest, LoadingAPresetWhileOpenDoesNotResize)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+    editor.setSize (800, 400);
+
+    // A preset saved by another instance whose editor was 1000 x 500.
+    {
+        TemplateProcessor other;
+        storeSize (other, 1000, 500);
+        other.presetManager.savePreset ("Wide.qob");
+    }
+
+    fixture.processor->presetManager.loadPreset ("Wide");
+    dispatchPending();
+    ASSERT_EQ (fixture.processor->presetManager.getCurrentPreset(), "Wide");
+
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 800, 400));
+    expectStoredSize (*fixture.processor, 1000, 500);
+
+    fixture.closeEditor();
+    EXPECT_EQ (fixture.openEditor().getBounds(), juce::Rectangle<int> (0, 0, 1000, 500));
+}
+
 TEST (EditorFrameTest, UndoAndRedoKeys)
 {
     EditorFixture fixture;
