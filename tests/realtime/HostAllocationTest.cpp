@@ -24,10 +24,10 @@ namespace
 
     void PrintTo (const Block& block, std::ostream* os)    { *os << block.name; }
 
-    // Runs blocks through the host and counts the calls made between the
-    // host's processBlock entering the bundle and returning; the host's own
-    // work (play head, parameter queues) happens in the same call, so an
-    // allocation anywhere in it is caught.
+    // Runs blocks through the host and counts the heap calls made during each
+    // of the host's processBlock calls: the host's own work (play head,
+    // parameter queues) and the bundle's process call, so an allocation in
+    // either is caught.
     AllocationCounter::Counts countWhileProcessing (HostedPlugin& plugin, int blockSize, int numBlocks)
     {
         auto& instance = plugin.getInstance();
