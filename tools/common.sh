@@ -5,7 +5,7 @@ MOLV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MOLV_BUILD_DIR="${MOLV_BUILD_DIR:-$MOLV_ROOT/build}"
 
 MOLV_PACKAGES=(
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config git patch
     juce-modules-source
     libasound2-dev libfreetype-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev
     libxcursor-dev libgl-dev libgtk-3-dev libcurl4-gnutls-dev libwebkit2gtk-4.0-dev

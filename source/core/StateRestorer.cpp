@@ -1,6 +1,8 @@
 #include "StateRestorer.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -18,6 +20,22 @@ namespace
 
         return parameters;
     }
+
+    bool hasUsableValue (const juce::ValueTree& child)
+    {
+        return child.hasType (paramType)
+            && (! child.hasProperty (valueProperty) || std::isfinite ((double) child.getProperty (valueProperty)));
+    }
+
+    float fallbackValue (const juce::RangedAudioParameter& parameter)
+    {
+        const auto current = parameter.convertFrom0to1 (parameter.getValue());
+
+        if (std::isfinite (current))
+            return current;
+
+        return parameter.convertFrom0to1 (parameter.getDefaultValue());
+    }
 }
 
 juce::ValueTree StateRestorer::completeState (const juce::AudioProcessorValueTreeState& state, const juce::ValueTree& newState)
@@ -29,22 +47,46 @@ juce::ValueTree StateRestorer::completeState (const juce::AudioProcessorValueTre
     std::sort (parameters.begin(), parameters.end(),
                [] (auto* a, auto* b) { return a->getParameterID().compare (b->getParameterID()) < 0; });
 
+    std::unordered_map<juce::String, std::vector<juce::ValueTree>> childrenById;
+
+    for (const auto& child : tree)
+        if (child.hasProperty (idProperty))
+            childrenById[child.getProperty (idProperty).toString()].push_back (child);
+
     for (auto* parameter : parameters)
     {
-        const auto current = parameter->convertFrom0to1 (parameter->getValue());
-        auto child = tree.getChildWithProperty (idProperty, parameter->getParameterID());
+        const auto found = childrenById.find (parameter->getParameterID());
+        juce::ValueTree kept;
 
-        if (! child.isValid() || ! child.hasType (paramType))
+        if (found != childrenById.end())
         {
-            child = juce::ValueTree (paramType);
-            child.setProperty (idProperty, parameter->getParameterID(), nullptr);
-            child.setProperty (valueProperty, current, nullptr);
-            tree.appendChild (child, nullptr);
-            continue;
+            const auto& children = found->second;
+
+            for (auto child = children.rbegin(); child != children.rend() && ! kept.isValid(); ++child)
+                if (hasUsableValue (*child))
+                    kept = *child;
+
+            // Without a usable value, the last "PARAM" child stays in its place
+            // and takes the fallback.
+            for (auto child = children.rbegin(); child != children.rend() && ! kept.isValid(); ++child)
+                if (child->hasType (paramType))
+                {
+                    kept = *child;
+                    kept.setProperty (valueProperty, fallbackValue (*parameter), nullptr);
+                }
+
+            for (const auto& child : children)
+                if (child != kept)
+                    tree.removeChild (child, nullptr);
         }
 
-        if (child.hasProperty (valueProperty) && ! std::isfinite ((double) child.getProperty (valueProperty)))
-            child.setProperty (valueProperty, current, nullptr);
+        if (! kept.isValid())
+        {
+            juce::ValueTree child (paramType);
+            child.setProperty (idProperty, parameter->getParameterID(), nullptr);
+            child.setProperty (valueProperty, fallbackValue (*parameter), nullptr);
+            tree.appendChild (child, nullptr);
+        }
     }
 
     return tree;

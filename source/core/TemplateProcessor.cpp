@@ -1,4 +1,5 @@
 #include "TemplateProcessor.h"
+#include "NonFiniteValueGuard.h"
 #include "StateDocument.h"
 #include "StateRestorer.h"
 #include "editor/TemplateProcessorEditor.h"
@@ -21,6 +22,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout TemplateProcessor::createPar
 {
     Molv::ParameterList parameters;
     engine.addParameters (parameters);
+    NonFiniteValueGuard::protectAll (parameters);
     return { std::make_move_iterator (parameters.begin()), std::make_move_iterator (parameters.end()) };
 }
 

@@ -96,4 +96,58 @@ namespace MolvHostTests
 
         return true;
     }
+
+    namespace
+    {
+        std::unique_ptr<juce::XmlElement> containerOf (const juce::MemoryBlock& hostState)
+        {
+            auto container = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+
+            if (container == nullptr || ! container->hasTagName ("VST3PluginState"))
+                ADD_FAILURE() << "not a state block of JUCE's VST3 hosting";
+
+            return container;
+        }
+    }
+
+    juce::MemoryBlock componentStateOf (const juce::MemoryBlock& hostState)
+    {
+        juce::MemoryBlock componentState;
+
+        if (const auto container = containerOf (hostState))
+            if (auto* component = container->getChildByName ("IComponent"))
+                if (! componentState.fromBase64Encoding (component->getAllSubText()))
+                    ADD_FAILURE() << "the component state is not base64";
+
+        return componentState;
+    }
+
+    juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostState, const juce::MemoryBlock& componentState)
+    {
+        juce::MemoryBlock result;
+
+        if (auto container = containerOf (hostState))
+        {
+            container->deleteAllChildElementsWithTagName ("IComponent");
+            container->createNewChildElement ("IComponent")->addTextElement (componentState.toBase64Encoding());
+            juce::AudioProcessor::copyXmlToBinary (*container, result);
+        }
+
+        return result;
+    }
+
+    std::unique_ptr<juce::XmlElement> pluginStateOf (const juce::MemoryBlock& componentState)
+    {
+        return juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
+    }
+
+    std::vector<float> hostedValues (HostedPlugin& plugin)
+    {
+        std::vector<float> values;
+
+        for (auto* parameter : plugin.getInstance().getParameters())
+            values.push_back (parameter->getValue());
+
+        return values;
+    }
 }

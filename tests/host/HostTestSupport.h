@@ -6,6 +6,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <vector>
 
 // What every host test needs: the built bundle, fresh instances of it and a
 // block loop that renders a steady input through an instance.
@@ -38,4 +39,18 @@ namespace MolvHostTests
                                              int blockSize, int numSamples, float level);
 
     bool allFinite (const juce::AudioBuffer<float>& buffer);
+
+    // JUCE's VST3 hosting keeps what the plug-in's IComponent::getState writes
+    // (for our bundle: its own state block, then JUCE's private-data trailer)
+    // base64-encoded in an XML container of its own. These read that part of a
+    // host state block and put another in its place.
+    juce::MemoryBlock componentStateOf (const juce::MemoryBlock& hostState);
+    juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostState, const juce::MemoryBlock& componentState);
+
+    // The plug-in's state document at the start of a component state ("VC2!",
+    // the length, the XML text), or null when there is none.
+    std::unique_ptr<juce::XmlElement> pluginStateOf (const juce::MemoryBlock& componentState);
+
+    // Every hosted parameter's normalised value, in host order.
+    std::vector<float> hostedValues (Brevant::Host::HostedPlugin& plugin);
 }

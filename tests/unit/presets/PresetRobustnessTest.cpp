@@ -329,3 +329,60 @@ TEST_F (PresetRobustness, DocumentTypeDeclarationsAreRefused)
     presets().loadPreset ("Wide Plain");
     EXPECT_EQ (processor->valueTreeState.getRawParameterValue ("MASTER_MIX")->load(), 0.5f);
 }
+
+// A file with two elements for one parameter, one of them not a number: the
+// valid one wins in either order, and the state keeps one element per ID.
+TEST_F (PresetRobustness, DuplicatedParameterElementsKeepTheValidValue)
+{
+    const char* ids[] { "MASTER_MIX", "ATTACKS3", "PAN_ROWS731", "LENGTHS2", "SEQUENCE" };
+
+    for (const bool validFirst : { true, false })
+    {
+        SCOPED_TRACE (validFirst ? "valid element first" : "valid element last");
+
+        setDistinctValues (*processor, 6);
+        auto xml = processor->valueTreeState.copyState().createXml();
+
+        for (const auto* id : ids)
+        {
+            int index = 0;
+
+            for (auto* child : xml->getChildIterator())
+            {
+                if (child->getStringAttribute ("id") == id)
+                    break;
+
+                ++index;
+            }
+
+            auto* duplicate = new juce::XmlElement ("PARAM");
+            duplicate->setAttribute ("id", id);
+            duplicate->setAttribute ("value", "nan");
+            xml->insertChildElement (duplicate, index + (validFirst ? 1 : 0));
+        }
+
+        ASSERT_TRUE (xml->writeTo (musicRoot().getChildFile ("Twice.qob")));
+        std::vector<float> expected;
+
+        for (const auto* id : ids)
+            expected.push_back (processor->valueTreeState.getRawParameterValue (id)->load());
+
+        setDistinctValues (*processor, 9);
+        presets().loadPreset ("Twice");
+        expectParametersSane ("duplicates");
+
+        const auto state = processor->valueTreeState.copyState();
+
+        for (size_t i = 0; i < std::size (ids); ++i)
+        {
+            EXPECT_EQ (processor->valueTreeState.getRawParameterValue (ids[i])->load(), expected[i]) << ids[i];
+
+            int elements = 0;
+
+            for (const auto& child : state)
+                elements += child["id"].toString() == ids[i] ? 1 : 0;
+
+            EXPECT_EQ (elements, 1) << ids[i];
+        }
+    }
+}
