@@ -2,6 +2,7 @@
 // host-side resizing, the stored size across close and reopen, and what the
 // window shows.
 
+#include "EditorFace.h"
 #include "WindowTest.h"
 
 using namespace MolvWindowTests;
@@ -10,11 +11,6 @@ class EditorWindowTest : public WindowTest {};
 
 namespace
 {
-    juce::Image layoutPicture()
-    {
-        return juce::ImageFileFormat::loadFrom (juce::File (MOLV_LAYOUT_PICTURE));
-    }
-
     juce::Point<int> storedSize (PluginWindowSession& session)
     {
         const auto lastSize = session.getPluginStateTree().getChildWithName ("lastSize");
@@ -97,9 +93,9 @@ TEST_F (EditorWindowTest, ReopensAtTheStoredSize)
     EXPECT_EQ (session.getPluginWindowBounds().withPosition (0, 0), juce::Rectangle<int> (700, 350));
 }
 
-TEST_F (EditorWindowTest, ShowsTheBackgroundPictureStretchedOverTheWholeWindow)
+TEST_F (EditorWindowTest, ShowsTheEditorFaceStretchedOverTheWholeWindow)
 {
-    const auto picture = layoutPicture();
+    const auto picture = EditorFace::background();
     ASSERT_TRUE (picture.isValid());
 
     PluginWindowSession session;
@@ -110,6 +106,14 @@ TEST_F (EditorWindowTest, ShowsTheBackgroundPictureStretchedOverTheWholeWindow)
         SCOPED_TRACE (size.toString());
         session.resizeFromHost (size.x, size.y);
 
+        const auto expected = WindowScreenshot::stretched (picture, size.x, size.y);
+
+        // The grown window may lie under the pointer: once it has gone, the
+        // footer's sentence goes at its next tick.
+        session.moveMouseAway();
+        eventually ([&] { return EditorFace::compareUncovered (session.getProbe().grabPixels (session.getPluginWindow()),
+                                                               expected, 8).fractionDifferent() < 0.02; });
+
         const auto shot = keepScreenshot (session, juce::String (size.x) + "x" + juce::String (size.y));
         ASSERT_TRUE (shot.isValid());
         ASSERT_EQ (shot.getBounds(), juce::Rectangle<int> (size.x, size.y)) << "the window is not the editor's size";
@@ -118,26 +122,25 @@ TEST_F (EditorWindowTest, ShowsTheBackgroundPictureStretchedOverTheWholeWindow)
         EXPECT_GT (WindowScreenshot::countDistinctColours (shot), 12);
         EXPECT_LT (WindowScreenshot::fractionBlack (shot), 0.05);
 
-        // The picture, stretched to the window: everywhere above the footer
-        // (whose frame and text are drawn over it) and up to every edge, so
-        // nothing is cropped or offset. The framework's resizer corner (18
-        // pixels square, bottom right) is left out.
-        const auto expected = WindowScreenshot::stretched (picture, size.x, size.y);
-        const auto footerTop = juce::roundToInt ((float) size.y * 0.925f);
-        const auto aboveFooter = juce::Rectangle<int> (size.x, juce::jmin (footerTop, size.y - 18));
+        // Wherever no control draws, the background picture stretched to the
+        // window shows, in every corner of it: nothing cropped, offset or
+        // drawn at another size (one pixel of offset already puts several
+        // percent of these places beyond the tolerance).
+        const auto face = EditorFace::compareUncovered (shot, expected, 8);
+        EXPECT_LT (face.fractionDifferent(), 0.02) << "mean difference " << face.meanAbsoluteDifference;
 
-        const auto whole = WindowScreenshot::compare (shot, expected, aboveFooter, 8);
-        EXPECT_LT (whole.fractionDifferent(), 0.01) << "mean difference " << whole.meanAbsoluteDifference;
+        for (const auto& area : EditorFace::uncoveredAreas())
+            EXPECT_LT (EditorFace::compareAreas (shot, expected, { area }, 8).fractionDifferent(), 0.05)
+                << "layout area " << area.toString();
 
-        const auto edge = juce::jmax (2, size.x / 50);
-        for (const auto strip : { aboveFooter.withWidth (edge), aboveFooter.withTrimmedLeft (size.x - edge),
-                                  aboveFooter.withHeight (edge) })
-        {
-            const auto d = WindowScreenshot::compare (shot, expected, strip, 8);
-            EXPECT_LT (d.fractionDifferent(), 0.01) << "edge " << strip.toString();
-        }
+        // And the controls are drawn over it: the amplitude steps and the level
+        // sliders are not the bare picture.
+        for (const auto controls : { juce::Rectangle<int> (28, 139, 222, 26), juce::Rectangle<int> (798, 14, 125, 33) })
+            EXPECT_GT (EditorFace::compareAreas (shot, expected, { controls }, 8).fractionDifferent(), 0.3)
+                << "layout area " << controls.toString();
 
         // The footer's black frame lies along the window's left and bottom edges.
+        const auto footerTop = juce::roundToInt ((float) size.y * 0.925f);
         EXPECT_EQ (shot.getPixelAt (size.x / 2, size.y - 1).getARGB() & 0xffffffu, 0u);
         EXPECT_EQ (shot.getPixelAt (0, (footerTop + size.y) / 2).getARGB() & 0xffffffu, 0u);
     }

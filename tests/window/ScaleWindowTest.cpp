@@ -3,6 +3,7 @@
 // in each direction and draws the background from the artwork straight at that
 // resolution (no smaller picture blown up).
 
+#include "EditorFace.h"
 #include "WindowTest.h"
 
 using namespace MolvWindowTests;
@@ -16,23 +17,11 @@ protected:
         options.scale = scale;
         return options;
     }
-
-    static juce::Image layoutPicture()
-    {
-        return juce::ImageFileFormat::loadFrom (juce::File (MOLV_LAYOUT_PICTURE));
-    }
-
-    // The area above the footer, without the resizer corner.
-    static juce::Rectangle<int> pictureArea (int width, int height, float scale)
-    {
-        const auto footerTop = juce::roundToInt ((float) height * 0.925f);
-        return { width, juce::jmin (footerTop, height - juce::roundToInt (18.0f * scale)) };
-    }
 };
 
 TEST_F (ScaleWindowTest, AtScaleTwoTheViewHasTwiceThePixelsAndTheArtworkIsDrawnAtThatResolution)
 {
-    const auto picture = layoutPicture();
+    const auto picture = EditorFace::background();
     ASSERT_TRUE (picture.isValid());
 
     PluginWindowSession session (atScale (2.0f));
@@ -50,25 +39,33 @@ TEST_F (ScaleWindowTest, AtScaleTwoTheViewHasTwiceThePixelsAndTheArtworkIsDrawnA
         EXPECT_EQ ((int) lastSize.getProperty ("width"), logical.x);
         EXPECT_EQ ((int) lastSize.getProperty ("height"), logical.y);
 
-        const auto shot = keepScreenshot (session, juce::String (logical.x) + "x" + juce::String (logical.y));
-        ASSERT_EQ (shot.getBounds(), physical.withPosition (0, 0));
-
-        // The artwork stretched straight to the physical size, and the same
-        // stretched to the logical size and then doubled (what a view drawn at
-        // scale 1 and enlarged would show).
+        // Where only the background shows: the artwork stretched straight to
+        // the physical size, not the same stretched to the logical size and
+        // then doubled (what a view drawn at scale 1 and enlarged would show).
+        // The logo and the labels carry the fine detail that tells them apart.
         const auto sharp = WindowScreenshot::stretched (picture, physical.getWidth(), physical.getHeight());
         const auto enlarged = WindowScreenshot::stretched (WindowScreenshot::stretched (picture, logical.x, logical.y),
                                                            physical.getWidth(), physical.getHeight());
-        const auto area = pictureArea (physical.getWidth(), physical.getHeight(), 2.0f);
 
-        const auto toSharp = WindowScreenshot::compare (shot, sharp, area, 8);
-        const auto toEnlarged = WindowScreenshot::compare (shot, enlarged, area, 8);
-        EXPECT_LT (toSharp.fractionDifferent(), 0.01) << "mean difference " << toSharp.meanAbsoluteDifference;
-        EXPECT_LT (toSharp.meanAbsoluteDifference, toEnlarged.meanAbsoluteDifference);
+        // The grown window may lie under the pointer: once it has gone, the
+        // footer's sentence goes at its next tick.
+        session.moveMouseAway();
+        eventually ([&] { return EditorFace::compareUncovered (session.getProbe().grabPixels (session.getPluginWindow()),
+                                                               sharp, 8).fractionDifferent() < 0.02; });
 
-        // Up to the right and bottom edges: nothing cropped.
-        const auto right = area.withTrimmedLeft (area.getWidth() - 8);
-        EXPECT_LT (WindowScreenshot::compare (shot, sharp, right, 8).fractionDifferent(), 0.01);
+        const auto shot = keepScreenshot (session, juce::String (logical.x) + "x" + juce::String (logical.y));
+        ASSERT_EQ (shot.getBounds(), physical.withPosition (0, 0));
+
+        const auto toSharp = EditorFace::compareUncovered (shot, sharp, 8);
+        const auto toEnlarged = EditorFace::compareUncovered (shot, enlarged, 8);
+        EXPECT_LT (toSharp.fractionDifferent(), 0.02) << "mean difference " << toSharp.meanAbsoluteDifference;
+        EXPECT_LT (2.0 * toSharp.meanAbsoluteDifference, toEnlarged.meanAbsoluteDifference);
+
+        // Every place, up to the right and bottom edges: nothing cropped.
+        for (const auto& area : EditorFace::uncoveredAreas())
+            EXPECT_LT (EditorFace::compareAreas (shot, sharp, { area }, 8).fractionDifferent(), 0.05)
+                << "layout area " << area.toString();
+
         EXPECT_EQ (shot.getPixelAt (physical.getWidth() / 2, physical.getHeight() - 1).getARGB() & 0xffffffu, 0u)
             << "the footer's frame is not at the bottom edge";
     }
