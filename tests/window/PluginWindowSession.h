@@ -160,6 +160,9 @@ namespace MolvWindowTests
         // Pumps until the condition holds; false on timeout.
         static bool pumpUntil (const std::function<bool()>& condition, int timeoutMs);
 
+        // The session's temporary HOME, which holds the plug-in's user folders.
+        const juce::File& getHomeFolder() const noexcept   { return home.getFolder(); }
+
         Brevant::Host::HostedPlugin& getPlugin()      { return *plugin; }
         const XDisplayProbe& getProbe() const         { return probe; }
         const Options& getOptions() const noexcept    { return options; }

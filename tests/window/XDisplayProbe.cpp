@@ -143,6 +143,32 @@ namespace MolvWindowTests
         return 0;
     }
 
+    XDisplayProbe::WindowId XDisplayProbe::findTopLevelWindow (const juce::String& title) const
+    {
+        if (display == nullptr)
+            return 0;
+
+        for (auto window : childrenOf (DefaultRootWindow (asDisplay (display))))
+        {
+            XTextProperty name {};
+
+            if (XGetWMName (asDisplay (display), window, &name) == 0)
+                continue;
+
+            // JUCE writes titles as UTF-8.
+            const auto matches = name.value != nullptr
+                              && juce::String::fromUTF8 (reinterpret_cast<const char*> (name.value), (int) name.nitems) == title;
+
+            if (name.value != nullptr)
+                XFree (name.value);
+
+            if (matches && describe (window).viewable)
+                return window;
+        }
+
+        return 0;
+    }
+
     juce::Point<int> XDisplayProbe::getPointerPosition() const
     {
         if (display == nullptr)

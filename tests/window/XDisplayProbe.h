@@ -47,6 +47,11 @@ namespace MolvWindowTests
         // host window. 0 when there is none yet.
         WindowId findEmbeddedWindow (WindowId hostWindow) const;
 
+        // A viewable top-level window (a child of the root) whose title is
+        // exactly the given one, such as a dialog the plug-in opened; 0 when
+        // there is none.
+        WindowId findTopLevelWindow (const juce::String& title) const;
+
         // Where the pointer is on screen.
         juce::Point<int> getPointerPosition() const;
 
