@@ -20,6 +20,70 @@ namespace Brevant
 
             return menu;
         }
+
+        template <typename Type, typename Predicate>
+        Type* findInside (juce::Component& component, Predicate&& matches)
+        {
+            for (auto* child : component.getChildren())
+            {
+                if (auto* found = dynamic_cast<Type*> (child); found != nullptr && matches (*found))
+                    return found;
+
+                if (auto* found = findInside<Type> (*child, matches))
+                    return found;
+            }
+
+            return nullptr;
+        }
+
+        // The framework's own save dialog (where no desktop dialog program is
+        // installed) takes the keyboard itself when its window becomes active,
+        // and typing a name there does nothing. The name is what the user came
+        // to type, so the dialog hands the keyboard on to its first child in
+        // focus order, made the name field (the browser's one text field),
+        // which selects the proposed name so that typing replaces it. Escape
+        // in the field still cancels, as it does elsewhere in the dialog. Any
+        // other modal component is left alone.
+        void focusNameFieldOfFrameworkDialog()
+        {
+            auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+            auto* browser = dialog != nullptr ? findInside<juce::FileBrowserComponent> (*dialog, [] (auto&) { return true; })
+                                              : nullptr;
+
+            if (browser == nullptr)
+                return;
+
+            juce::TextEditor* field = nullptr;
+
+            for (auto* child : browser->getChildren())
+            {
+                field = dynamic_cast<juce::TextEditor*> (child);
+
+                if (field != nullptr && ! field->isReadOnly())
+                    break;
+
+                field = nullptr;
+            }
+
+            if (field == nullptr)
+                return;
+
+            const auto cancels = [] (juce::Button& button)
+            {
+                return button.isRegisteredForShortcut (juce::KeyPress (juce::KeyPress::escapeKey));
+            };
+
+            if (auto* cancel = findInside<juce::Button> (*dialog, cancels))
+                field->onEscapeKey = [button = juce::Component::SafePointer<juce::Button> (cancel)]
+                {
+                    if (button != nullptr)
+                        button->triggerClick();
+                };
+
+            field->setExplicitFocusOrder (1);
+            dialog->setWantsKeyboardFocus (false);
+            field->grabKeyboardFocus();
+        }
     }
 
     PresetsContainer::PresetsContainer (Service::PresetManager& manager, juce::AudioProcessorValueTreeState& state,
@@ -194,6 +258,8 @@ namespace Brevant
         // presets to save over.
         saveChooser.launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
                                  [this] (const juce::FileChooser& chooser) { saveChooserFinished (chooser.getResult()); });
+
+        focusNameFieldOfFrameworkDialog();
 
         if (workingDirectory != juce::File::getCurrentWorkingDirectory())
             workingDirectory.setAsCurrentWorkingDirectory();

@@ -137,16 +137,11 @@ TEST_F (PresetBarWindowTest, SaveDialogTakesATypedBareNameAndTheListShowsTheSave
     ASSERT_TRUE (eventually ([&] { return (dialog = session.getProbe().findTopLevelWindow (dialogTitle)) != 0; }, 10000))
         << "no window titled \"" << dialogTitle << "\"";
 
-    // What a window manager does with a new top-level window.
+    // What a window manager does with a new top-level window. The dialog's
+    // name field has the keys, the proposed name selected: typing replaces
+    // it, no click needed. The mouse crossing the editor midway gives the
+    // keyboard to nobody else.
     session.getProbe().setFocusWindow (dialog);
-    session.pump (200);
-
-    // The name field, along the dialog's bottom above its buttons, holds the
-    // proposed name; a click into it selects all of it, so typing replaces
-    // it. The mouse crossing the editor midway gives the keyboard to nobody
-    // else.
-    const auto dialogBounds = session.getProbe().describe (dialog).screenBounds;
-    XInput::click ({ dialogBounds.getCentreX(), dialogBounds.getBottom() - 63 });
     session.pump (200);
     WindowScreenshot::capture (dialog, WindowScreenshot::screenshotFolder()
                                            .getChildFile ("PresetBarWindowTest.SaveDialogTakesATypedBareNameAndTheListShowsTheSavedPreset.dialog.png"));
@@ -195,26 +190,36 @@ TEST_F (PresetBarWindowTest, SaveDialogTakesATypedBareNameAndTheListShowsTheSave
     EXPECT_TRUE (session.waitForParameter ("MASTER_MIX", 0.3f)) << session.getParameter ("MASTER_MIX");
 }
 
-TEST_F (PresetBarWindowTest, ClosingTheEditorWhileTheSaveDialogIsOpenTakesTheDialogAlong)
+TEST_F (PresetBarWindowTest, ASaveDialogCancelledOrClosedWithTheEditorSavesNothing)
 {
     if (const auto program = desktopDialogProgram(); program.isNotEmpty())
         GTEST_SKIP() << program << " is installed: the save dialog is not the framework's own";
 
     PluginWindowSession session;
     ASSERT_TRUE (openAtLayoutSize (session));
+    const auto dialogIsOpen = [&] { return session.getProbe().findTopLevelWindow (dialogTitle) != 0; };
 
+    // Escape cancels it.
     session.click (saveCentre);
-    ASSERT_TRUE (eventually ([&] { return session.getProbe().findTopLevelWindow (dialogTitle) != 0; }, 10000));
+    ASSERT_TRUE (eventually (dialogIsOpen, 10000));
+    session.getProbe().setFocusWindow (session.getProbe().findTopLevelWindow (dialogTitle));
+    session.pump (200);
+    session.key ("Escape");
+    EXPECT_TRUE (eventually ([&] { return ! dialogIsOpen(); }));
 
-    // The host closes the plug-in's window, as when the user closes it or the
-    // project: the dialog goes with the editor and saves nothing.
+    // The host closes the plug-in's window while the dialog is open, as when
+    // the user closes it or the project: the dialog goes with the editor.
+    session.activateHostWindow();
+    session.click (saveCentre);
+    ASSERT_TRUE (eventually (dialogIsOpen, 10000));
     session.closeEditor();
-    EXPECT_TRUE (eventually ([&] { return session.getProbe().findTopLevelWindow (dialogTitle) == 0; }));
+    EXPECT_TRUE (eventually ([&] { return ! dialogIsOpen(); }));
     session.pump (300);
     EXPECT_TRUE (musicPresetRoot (session).findChildFiles (juce::File::findFiles, true).isEmpty());
+    EXPECT_TRUE (currentPresetInState (session).isEmpty());
 
     // And the plug-in goes on: a new editor opens and its save button works.
     ASSERT_TRUE (openAtLayoutSize (session));
     session.click (saveCentre);
-    EXPECT_TRUE (eventually ([&] { return session.getProbe().findTopLevelWindow (dialogTitle) != 0; }, 10000));
+    EXPECT_TRUE (eventually (dialogIsOpen, 10000));
 }
