@@ -252,6 +252,17 @@ namespace Brevant
             return focus > PointerRoot ? focus : 0;
         }
 
+        // No window has the keyboard: what X leaves behind when the focused
+        // window goes away (a pop-up menu that was clicked, for instance).
+        bool focusIsNowhere() const
+        {
+            ::Window focus = 0;
+            int revertTo = 0;
+            auto* x = juce::X11Symbols::getInstance();
+            x->xGetInputFocus (display, &focus, &revertTo);
+            return focus == None || focus == PointerRoot || focus == x->xDefaultRootWindow (display);
+        }
+
         void setFocusWindow (::Window window) const
         {
             withErrorsCaught (display, [&]
@@ -461,7 +472,8 @@ namespace Brevant
     {
         // A click has just moved the keyboard focus into the view. Once what the
         // click started has settled (a menu opening, a text field taking the
-        // focus), the host gets it back unless something here reads keys.
+        // focus), the host gets it back; while something here reads keys, as
+        // soon as it stops.
         handBackTicks = 2;
         startTimer (timerPeriodMs);
     }
@@ -471,8 +483,8 @@ namespace Brevant
         if (attachPending && (attach() || ++attachAttempts > 40))
             attachPending = false;
 
-        if (handBackTicks > 0 && --handBackTicks == 0)
-            giveKeyboardBackIfIdle();
+        if (handBackTicks > 0 && --handBackTicks == 0 && ! giveKeyboardBackIfIdle (true))
+            handBackTicks = 1;
 
         if (! attachPending && handBackTicks == 0)
             stopTimer();
@@ -578,22 +590,35 @@ namespace Brevant
             return;
 
         mouseInside = false;
-        giveKeyboardBackIfIdle();
+
+        // Left in the middle of typing (or with a menu open): the keys go back
+        // once that is over, wherever the mouse is by then.
+        if (! giveKeyboardBackIfIdle())
+            retryHandBackSoon();
     }
 
-    void HostKeyboardBridge::giveKeyboardBackIfIdle()
+    bool HostKeyboardBridge::giveKeyboardBackIfIdle (bool alsoFromNowhere)
     {
         if (connection == nullptr || grabWindow == 0)
-            return;
+            return true;
 
-        if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || editorIsTakingTypedInput()
-            || ! viewHasKeyboardFocus())
-            return;
+        // The cheap checks first: this runs every tick while a text field is open.
+        if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() || editorIsTakingTypedInput())
+            return false;
+
+        // What the framework has asked of the server (a menu's window taken
+        // down, say) must have reached it before the focus is read.
+        if (auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating())
+            juce::X11Symbols::getInstance()->xSync (windowSystem->getDisplay(), False);
+
+        if (! viewHasKeyboardFocus() && ! (alsoFromNowhere && connection->focusIsNowhere()))
+            return true;
 
         const auto backTo = hostFocusWindow != 0 && connection->isSameOrAncestor (grabWindow, hostFocusWindow)
                                 ? hostFocusWindow
                                 : grabWindow;
         connection->setFocusWindow (backTo);
+        return true;
     }
    #else
     unsigned long HostKeyboardBridge::getViewWindow() const           { return 0; }
@@ -602,14 +627,29 @@ namespace Brevant
     bool HostKeyboardBridge::viewHasKeyboardFocus() const             { return false; }
     void HostKeyboardBridge::mouseEnter (const juce::MouseEvent&)     {}
     void HostKeyboardBridge::mouseExit (const juce::MouseEvent&)      {}
-    void HostKeyboardBridge::giveKeyboardBackIfIdle()                 {}
+    bool HostKeyboardBridge::giveKeyboardBackIfIdle (bool)            { return true; }
    #endif
+
+    void HostKeyboardBridge::retryHandBackSoon()
+    {
+        if (handBackTicks == 0)
+            handBackTicks = 1;
+
+        startTimer (timerPeriodMs);
+    }
 
     bool HostKeyboardBridge::editorIsTakingTypedInput() const
     {
         // A menu or another modal component, which reads keys.
         if (juce::Component::getNumCurrentlyModalComponents() > 0)
             return true;
+
+        // A menu's window that is still on its way out: it may hold the
+        // keyboard until it is gone.
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+            if (auto* peer = juce::ComponentPeer::getPeer (i))
+                if ((peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0)
+                    return true;
 
         // A text field of the editor being typed into. Other components that
         // hold the focus (a combo box after its menu closed) read no text.

@@ -25,9 +25,9 @@ namespace Brevant
     // - A click into the view moves the keyboard focus into it (the framework
     //   does that on every click). Right after the click, and when the mouse
     //   leaves the editor, the focus goes back to the host window that had it,
-    //   unless a text field of the editor is being typed into or a menu is
-    //   open, so the host's own keys (its transport, its shortcuts) keep
-    //   working.
+    //   so the host's own keys (its transport, its shortcuts) keep working.
+    //   While a text field of the editor is being typed into or a menu is
+    //   open, that waits until the typing or the menu is over.
     //
     // Everything runs on the message thread. Without an X display, or for an
     // editor that is not on screen, it does nothing.
@@ -65,7 +65,13 @@ namespace Brevant
         unsigned long getViewWindow() const;
         bool viewHasKeyboardFocus() const;
         bool editorIsTakingTypedInput() const;
-        void giveKeyboardBackIfIdle();
+        // Gives the keyboard back to the host unless the editor is busy (a
+        // mouse button down, a menu open, a text field typed into); false
+        // while it is busy, so the caller tries again later. After a click,
+        // also when no window has the keyboard any more (a menu of the editor
+        // had it and closed).
+        bool giveKeyboardBackIfIdle (bool alsoFromNowhere = false);
+        void retryHandBackSoon();
 
         friend struct Connection;
         void handleKey (const juce::KeyPress& key);

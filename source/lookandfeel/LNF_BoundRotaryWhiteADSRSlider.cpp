@@ -90,6 +90,15 @@ namespace Brevant
         // Editing opens on a double-click; losing the focus keeps the typed text.
         label->setEditable (false, true, false);
 
+        // The editor is styled on every paint, but keys can reach it before its
+        // first paint (a host whose message thread is busy for a moment): the
+        // restrictions must hold from the first key.
+        label->onEditorShow = [label]
+        {
+            if (auto* editor = label->getCurrentTextEditor())
+                styleEditor (*editor);
+        };
+
         // The font the text editor starts with; drawLabel draws with its own.
         label->setFont (SkinFonts::arial (static_cast<float> (slider.getHeight()), juce::Font::bold));
         return label;

@@ -96,7 +96,8 @@ namespace MolvWindowTests
 
     void XInput::type (const juce::String& text)
     {
-        run ({ "type", "--delay", "30", text });
+        // "--": a text that starts with a minus is no option.
+        run ({ "type", "--delay", "30", "--", text });
     }
 
     void XInput::focusWindow (unsigned long window)

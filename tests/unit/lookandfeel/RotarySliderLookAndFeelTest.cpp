@@ -238,9 +238,10 @@ TEST (RotarySliderLookAndFeel, OpenEditorIsBlackWithoutCaretAndTakesOnlySevenDig
     auto* editor = box.getCurrentTextEditor();
     ASSERT_NE (editor, nullptr);
 
-    // The caret made when the editor joined the box is black, and the first paint removes it.
+    // The caret made when the editor joined the box is black, and the editor
+    // removes it as it opens.
     EXPECT_EQ (editor->findColour (juce::CaretComponent::caretColourId), juce::Colours::black);
-    EXPECT_TRUE (hasCaret (*editor));
+    EXPECT_FALSE (hasCaret (*editor));
 
     const auto drawn = render (box.getWidth(), box.getHeight(), [&] (juce::Graphics& g) { box.paintEntireComponent (g, true); });
 
@@ -261,6 +262,22 @@ TEST (RotarySliderLookAndFeel, OpenEditorIsBlackWithoutCaretAndTakesOnlySevenDig
     for (const auto c : juce::String ("-12a.3456789"))
         editor->insertTextAtCaret (juce::String::charToString (c));
 
+    EXPECT_EQ (editor->getText(), juce::String ("12.3456"));
+    box.hideEditor (true);
+}
+
+TEST (RotarySliderLookAndFeel, EditorTakesOnlyDigitsOrPointsFromTheFirstKeyBeforeAnyPaint)
+{
+    // Keys can arrive before the editor's first paint, when the message
+    // thread is busy for a moment.
+    AdsrSlider fixture;
+    auto& box = fixture.valueBox();
+    box.showEditor();
+    auto* editor = box.getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+
+    EXPECT_FALSE (editor->isCaretVisible());
+    editor->insertTextAtCaret ("-12a.3456789");
     EXPECT_EQ (editor->getText(), juce::String ("12.3456"));
     box.hideEditor (true);
 }
