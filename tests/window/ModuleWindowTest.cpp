@@ -168,6 +168,35 @@ namespace
         return outstanding;
     }
 
+    // The footer (0, 462, 1000, 38) as the plug-in draws a sentence: a plain
+    // label at (10, -2) inside it, white at three quarters, in the stand-in
+    // for the skin's Verdana (DejaVu Sans here) at 30 pixels, drawn with the
+    // framework's own label look over the footer as it shows no sentence.
+    const juce::Rectangle<int> footerArea { 0, 462, 1000, 38 };
+
+    juce::Image footerWithSentence (const juce::Image& emptyFooter, const juce::String& sentence)
+    {
+        auto image = emptyFooter.createCopy();
+        juce::Label label;
+        label.setFont (juce::Font ("DejaVu Sans", 30.0f, juce::Font::plain));
+        label.setColour (juce::Label::textColourId, juce::Colour (0xbfffffffu));
+        label.setText (sentence, juce::dontSendNotification);
+        label.setBounds (10, -2, footerArea.getWidth(), footerArea.getHeight());
+
+        juce::Graphics g (image);
+        g.setOrigin (label.getPosition());
+        label.paintEntireComponent (g, false);
+        return image;
+    }
+
+    // How much of the footer differs from the sentence drawn over the empty
+    // footer: near 0 when the footer shows that sentence.
+    double footerMismatch (const juce::Image& shot, const juce::Image& emptyFooter, const juce::String& sentence)
+    {
+        return WindowScreenshot::compare (shot.getClippedImage (footerArea),
+                                          footerWithSentence (emptyFooter, sentence), 48).fractionDifferent();
+    }
+
     //==============================================================================
     // Audio: a saved state rendered through a fresh instance of the same bundle.
 
@@ -296,6 +325,12 @@ TEST_F (ModuleWindowTest, ATabClickSelectsItsSequenceAndShowsThatSequencesRowsAn
     EXPECT_EQ (describe (stepsThatLook (first, StepLook::off)), "{0}");
     EXPECT_EQ (describe (outstandingPanColumns (first)), "{0}");
 
+    const auto emptyFooter = first.getClippedImage (footerArea).createCopy();
+    const auto footerIsEmpty = [&emptyFooter] (const juce::Image& s)
+    {
+        return WindowScreenshot::compare (s.getClippedImage (footerArea), emptyFooter, 16).fractionDifferent() < 0.001;
+    };
+
     for (const int tab : { 3, 6, 7, 0 })
     {
         SCOPED_TRACE ("tab " + juce::String (tab));
@@ -303,14 +338,26 @@ TEST_F (ModuleWindowTest, ATabClickSelectsItsSequenceAndShowsThatSequencesRowsAn
         EXPECT_TRUE (session.waitForParameter ("SEQUENCE", (float) tab / 7.0f)) << session.getParameterText ("SEQUENCE");
         EXPECT_EQ (session.getParameterText ("SEQUENCE"), juce::String (tab));
 
+        // The footer names the sequence (counted from 1) while the mouse stays.
+        const auto sentence = "Sequence " + juce::String (tab + 1) + " is selected.";
+        const auto withSentence = screenshotWhen (session, [&] (const juce::Image& s)
+                                                  { return footerMismatch (s, emptyFooter, sentence) < 0.0005; });
+        EXPECT_LT (footerMismatch (withSentence, emptyFooter, sentence), 0.0005);
+
+        // One other digit is told apart too.
+        EXPECT_GT (footerMismatch (withSentence, emptyFooter, "Sequence " + juce::String ((tab + 1) % 8 + 1) + " is selected."),
+                   0.002);
+
         session.moveMouseAway();
         const auto shot = screenshotWhen (session, [&] (const juce::Image& s)
                                           {
-                                              return litTab (s) == tab && stepsThatLook (s, StepLook::off) == std::vector<int> { tab };
+                                              return litTab (s) == tab && stepsThatLook (s, StepLook::off) == std::vector<int> { tab }
+                                                  && footerIsEmpty (s);
                                           },
                                           "S" + juce::String (tab));
 
         EXPECT_EQ (litTab (shot), tab);
+        EXPECT_TRUE (footerIsEmpty (shot)) << "the sentence stayed after the mouse left";
         EXPECT_EQ (describe (stepsThatLook (shot, StepLook::off)), "{" + juce::String (tab) + "}");
         EXPECT_EQ (stepsThatLook (shot, StepLook::on).size(), (size_t) numSteps - 1);
         EXPECT_EQ (describe (outstandingPanColumns (shot)), "{" + juce::String (tab) + "}");
