@@ -499,12 +499,21 @@ TEST_F (ModuleWindowTest, TheHighlightedStepFollowsTheHostTransport)
 
     for (int i = 0; i < 10; ++i)
     {
-        const auto ppqBefore = transport.getPpqPosition();
-        const auto shot = session.screenshot();
-        const auto ppqAfter = transport.getPpqPosition();
-        ASSERT_TRUE (shot.isValid());
+        // The old and the new playing step reach the screen as two pictures;
+        // a capture that falls between them is taken again.
+        double ppqBefore = 0.0, ppqAfter = 0.0;
+        juce::Image shot;
+        std::vector<int> playing;
 
-        const auto playing = stepsThatLook (shot, StepLook::playing);
+        for (int attempt = 0; attempt < 3 && playing.size() != 1; ++attempt)
+        {
+            ppqBefore = transport.getPpqPosition();
+            shot = session.screenshot();
+            ppqAfter = transport.getPpqPosition();
+            ASSERT_TRUE (shot.isValid());
+            playing = stepsThatLook (shot, StepLook::playing);
+        }
+
         ASSERT_EQ (playing.size(), 1u) << "highlighted: " << describe (playing) << " at ppq " << ppqBefore;
 
         const auto shown = playing.front();
