@@ -582,6 +582,12 @@ TEST_F (ModuleWindowTest, TheUndoKeyRightAfterAClickOnAStepTakesThatClickBack)
     EXPECT_FLOAT_EQ (session.getParameter (id), 1.0f) << "the click was not undone";
     EXPECT_NEAR (session.getParameter ("MIXS0"), 0.25f, 1.0e-4f) << "the key undid the edit before the click";
 
+    // And the step shows itself on again.
+    session.moveMouseAway();
+    const auto undone = screenshotWhen (session, [] (const juce::Image& s)
+                                        { return stepsThatLook (s, StepLook::on).size() == (size_t) numSteps; });
+    EXPECT_EQ (describe (stepsThatLook (undone, StepLook::off)), "{}");
+
     session.key ("ctrl+y");
     EXPECT_TRUE (session.waitForParameter (id, 0.0f)) << "ctrl+y did not redo the click";
 
