@@ -84,17 +84,30 @@ bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
 {
     if (key == getUndoKey())
     {
+        settlePendingEdits();
         templateProcessor.undoManager.undo();
         return true;
     }
 
     if (key == getRedoKey())
     {
+        settlePendingEdits();
         templateProcessor.undoManager.redo();
         return true;
     }
 
     return false;
+}
+
+void TemplateProcessorEditor::settlePendingEdits()
+{
+    // The parameter state writes changed values into its tree, and so into the
+    // undo history, only at its periodic flush, up to half a second after the
+    // edit. An undo key pressed before then would take back the edit before
+    // the one the user just made, and the new one would land afterwards.
+    // Copying the state flushes the pending values first.
+    const juce::ScopedLock lock (templateProcessor.stateLock);
+    juce::ignoreUnused (valueTreeState.copyState());
 }
 
 void TemplateProcessorEditor::resized()

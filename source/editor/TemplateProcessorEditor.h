@@ -44,6 +44,9 @@ public:
     const juce::String& getHelpText() const noexcept                    { return HelpText; }
 
 private:
+    // Puts parameter changes that have not reached the undo history yet into it.
+    void settlePendingEdits();
+
     SkinAssetTable skinAssetTable;
     juce::String HelpText;
     TemplateProcessor& templateProcessor;

@@ -220,6 +220,39 @@ TEST (EditorFrameTest, UndoAndRedoKeys)
     EXPECT_FLOAT_EQ (fixture.parameterValue ("MIXS0"), 0.25f);
 }
 
+TEST (EditorFrameTest, AnUndoKeyRightAfterAClickTakesBackThatClick)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+    auto& undo = fixture.processor->undoManager;
+    const auto ctrlZ = juce::KeyPress::createFromDescription ("ctrl + z");
+    const auto ctrlY = juce::KeyPress::createFromDescription ("ctrl + y");
+
+    // An earlier edit, already in the history.
+    undo.beginNewTransaction();
+    fixture.setParameter ("MIXS0", 0.25f);
+    fixture.processor->valueTreeState.copyState();
+    ASSERT_TRUE (undo.canUndo());
+
+    // A click on a step, and the key before the parameter state's periodic
+    // flush has written the click into the history.
+    auto& button = editor.getComponentModule().getAmpList (0).getRow().getNode (7).getButton();
+    button.triggerClick();
+    dispatchPending();
+    ASSERT_FLOAT_EQ (fixture.parameterValue ("AMP_ROWS07"), 0.0f);
+
+    EXPECT_TRUE (editor.keyPressed (ctrlZ));
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("AMP_ROWS07"), 1.0f) << "the click was not undone";
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("MIXS0"), 0.25f) << "the edit before the click was undone";
+
+    // Nothing comes back later, and redo brings the click back.
+    pumpMessages (600);
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("AMP_ROWS07"), 1.0f);
+    EXPECT_TRUE (editor.keyPressed (ctrlY));
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("AMP_ROWS07"), 0.0f);
+    EXPECT_FLOAT_EQ (fixture.parameterValue ("MIXS0"), 0.25f);
+}
+
 TEST (EditorFrameTest, PaintsTheBackgroundStretchedAndThePixelsDoNotDependOnKeptPictures)
 {
     EditorFixture fixture;
