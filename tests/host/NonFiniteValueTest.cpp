@@ -3,6 +3,8 @@
 // call's parameter changes and the edit controller. No parameter may hold,
 // save or hand on such a value.
 
+#include "DirectVst3Plugin.h"
+#include "HostParameterChanges.h"
 #include "HostTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +73,6 @@ namespace
         ASSERT_EQ ((int) before.size(), numPluginParameters + 1);
 
         auto& parameters = source->getInstance().getParameters();
-        const auto* integerParameter = source->findParameter ("SEQUENCE");
 
         for (auto* parameter : parameters)
         {
@@ -104,7 +105,6 @@ namespace
         // A second instance restoring it reports the same to its host.
         const auto after = valuesAfterRestoring (state);
         ASSERT_EQ (after.size(), before.size());
-        int continuous = 0;
 
         for (size_t i = 0; i < after.size(); ++i)
         {
@@ -113,24 +113,8 @@ namespace
             EXPECT_GE (after[i], 0.0f);
             EXPECT_LE (after[i], 1.0f);
 
-            if (! std::isnan (sent.expected))
-            {
-                EXPECT_NEAR (after[i], sent.expected, 1.0e-6f);
-            }
-            else if (! parameters[(int) i]->isDiscrete() && parameters[(int) i] != integerParameter)
-            {
-                // A continuous parameter keeps the value it had. (JUCE's choice and
-                // integer parameters round a value that is not a number to their
-                // first entry; the integer "SEQUENCE" shows to a VST3 host as a
-                // continuous parameter.)
-                ++continuous;
-                EXPECT_NEAR (after[i], before[i], 1.0e-6f);
-            }
-        }
-
-        if (std::isnan (sent.expected))
-        {
-            EXPECT_EQ (continuous, 332);
+            // Every parameter, continuous or not, keeps the value it had.
+            EXPECT_NEAR (after[i], std::isnan (sent.expected) ? before[i] : sent.expected, 1.0e-6f);
         }
     }
 
@@ -144,4 +128,152 @@ namespace
                                                  HostValue { "MinusOne", -1.0f, 0.0f },
                                                  HostValue { "Two", 2.0f, 1.0f }),
                               [] (const auto& testCase) { return std::string (testCase.param.name); });
+
+    // The same values sent through the VST3 interfaces themselves, where JUCE's
+    // hosting cannot tidy them: the edit controller keeps its own copy of every
+    // value the host sets, and that copy is what the host reads back.
+    using Steinberg::Vst::ParamID;
+    using Steinberg::Vst::ParamValue;
+
+    constexpr auto wrapperBypass = (ParamID) HostedPlugin::wrapperBypassParamId;
+
+    struct SentValue
+    {
+        const char* name;
+        ParamValue normalised;
+        // The value the controller should report then, or NaN for "the value it had".
+        ParamValue expected;
+    };
+
+    void PrintTo (const SentValue& value, std::ostream* os)    { *os << value.name; }
+
+    ParamValue distinctValue (size_t index)
+    {
+        return (ParamValue) ((index * 53 + 7) % 89) / 88.0;
+    }
+
+    class ControllerValueTest : public ::testing::TestWithParam<SentValue> {};
+
+    TEST_P (ControllerValueTest, ReportsTheValueItHadOrTheClampedOne)
+    {
+        const auto sent = GetParam();
+
+        auto plugin = DirectVst3Plugin::load();
+        ASSERT_NE (plugin, nullptr);
+        auto& controller = plugin->getController();
+        const auto ids = plugin->getParameterIds();
+        ASSERT_EQ ((int) ids.size(), numPluginParameters + 1);
+
+        for (size_t i = 0; i < ids.size(); ++i)
+        {
+            SCOPED_TRACE ("parameter " + std::to_string (ids[i]));
+            controller.setParamNormalized (ids[i], distinctValue (i));
+            const auto before = controller.getParamNormalized (ids[i]);
+            ASSERT_EQ (before, distinctValue (i));
+
+            controller.setParamNormalized (ids[i], sent.normalised);
+            const auto reported = controller.getParamNormalized (ids[i]);
+
+            ASSERT_TRUE (std::isfinite (reported));
+            EXPECT_EQ (reported, std::isnan (sent.expected) ? before : sent.expected);
+        }
+    }
+
+    constexpr auto nanDouble = std::numeric_limits<double>::quiet_NaN();
+    constexpr auto infinityDouble = std::numeric_limits<double>::infinity();
+
+    INSTANTIATE_TEST_SUITE_P (SentValues, ControllerValueTest,
+                              ::testing::Values (SentValue { "NaN", nanDouble, nanDouble },
+                                                 SentValue { "NegativeNaN", -nanDouble, nanDouble },
+                                                 SentValue { "SignallingNaN", std::numeric_limits<double>::signaling_NaN(), nanDouble },
+                                                 SentValue { "PlusInfinity", infinityDouble, 1.0 },
+                                                 SentValue { "MinusInfinity", -infinityDouble, 0.0 },
+                                                 SentValue { "MinusOne", -1.0, 0.0 },
+                                                 SentValue { "Two", 2.0, 1.0 }),
+                              [] (const auto& testCase) { return std::string (testCase.param.name); });
+
+    // A NaN sent for every parameter changes nothing, whichever way it comes.
+    // Were it to reach the parameters, the wrapper's own bypass, a plain
+    // on/off parameter, would hold it and read it as off, and a choice would
+    // take its first entry. So a bypassed plug-in stays bypassed, and a
+    // project saved then holds every setting as it was.
+    enum class Way { editController, processCall };
+
+    void PrintTo (Way way, std::ostream* os)    { *os << (way == Way::processCall ? "process call" : "edit controller"); }
+
+    class HostNaNTest : public ::testing::TestWithParam<Way> {};
+
+    TEST_P (HostNaNTest, ChangesNoSetting)
+    {
+        auto plugin = DirectVst3Plugin::load();
+        ASSERT_NE (plugin, nullptr);
+        auto& controller = plugin->getController();
+        const auto ids = plugin->getParameterIds();
+        ASSERT_EQ ((int) ids.size(), numPluginParameters + 1);
+
+        for (size_t i = 0; i < ids.size(); ++i)
+            controller.setParamNormalized (ids[i], ids[i] == wrapperBypass ? 1.0 : distinctValue (i));
+
+        const auto settings = plugin->getComponentState();
+        ASSERT_TRUE (plugin->prepare (MolvHostTests::testSampleRate, blockSize));
+
+        juce::AudioBuffer<float> input (2, blockSize), output (2, blockSize);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < blockSize; ++i)
+                input.setSample (channel, i, 0.5f * std::sin (0.01f * (float) (i + channel * 100)));
+
+        const auto comesOutAsItWentIn = [&]
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < blockSize; ++i)
+                    if (output.getSample (channel, i) != input.getSample (channel, i))
+                        return false;
+
+            return true;
+        };
+
+        ASSERT_TRUE (plugin->process (input, output, nullptr, nullptr));
+        ASSERT_TRUE (comesOutAsItWentIn()) << "bypassed";
+
+        HostParameterChanges changes;
+
+        for (const auto id : ids)
+        {
+            if (GetParam() == Way::processCall)
+                changes.addPoint (id, 0, nanDouble);
+            else
+                controller.setParamNormalized (id, nanDouble);
+        }
+
+        ASSERT_TRUE (plugin->process (input, output, &changes, nullptr));
+        EXPECT_TRUE (comesOutAsItWentIn()) << "no longer bypassed";
+
+        auto restored = DirectVst3Plugin::load();
+        auto reference = DirectVst3Plugin::load();
+        ASSERT_NE (restored, nullptr);
+        ASSERT_NE (reference, nullptr);
+        ASSERT_TRUE (restored->setComponentState (plugin->getComponentState()));
+        ASSERT_TRUE (reference->setComponentState (settings));
+
+        std::vector<ParamID> changed;
+
+        for (const auto id : ids)
+        {
+            const auto value = restored->getController().getParamNormalized (id);
+            ASSERT_TRUE (std::isfinite (value)) << id;
+
+            if (value != reference->getController().getParamNormalized (id))
+                changed.push_back (id);
+        }
+
+        EXPECT_TRUE (changed.empty()) << changed.size() << " settings changed, the first " << changed.front()
+                                      << (changed.front() == wrapperBypass ? " (bypass)" : "");
+    }
+
+    INSTANTIATE_TEST_SUITE_P (Ways, HostNaNTest, ::testing::Values (Way::editController, Way::processCall),
+                              [] (const auto& testCase)
+                              {
+                                  return std::string (testCase.param == Way::processCall ? "ProcessCall" : "EditController");
+                              });
 }
