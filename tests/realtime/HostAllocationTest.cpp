@@ -55,6 +55,29 @@ namespace
         instance.setPlayHead (nullptr);
         return total;
     }
+
+    // The bundle's component, which JUCE's hosting hands out for raw VST3 calls.
+    Steinberg::Vst::IComponent* componentOf (HostedPlugin& plugin)
+    {
+        struct ComponentFinder : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override   { component = client.getIComponentPtr(); }
+            Steinberg::Vst::IComponent* component = nullptr;
+        } finder;
+
+        plugin.getInstance().getExtensions (finder);
+        return finder.component;
+    }
+
+    Steinberg::Vst::IAudioProcessor* audioProcessorOf (Steinberg::Vst::IComponent& component)
+    {
+        Steinberg::Vst::IAudioProcessor* processor = nullptr;
+
+        if (component.queryInterface (Steinberg::Vst::IAudioProcessor::iid, (void**) &processor) != Steinberg::kResultOk)
+            return nullptr;
+
+        return processor;
+    }
 }
 
 // The control: allocations the bundle makes are counted here, so a count of
@@ -65,18 +88,10 @@ TEST (HostedBundleHeap, AllocationsInsideTheBundleAreCounted)
     auto plugin = MolvHostTests::loadPreparedPlugin (preparedBlockSize);
     ASSERT_NE (plugin, nullptr);
 
-    struct ComponentFinder : juce::ExtensionsVisitor
-    {
-        void visitVST3Client (const VST3Client& client) override   { component = client.getIComponentPtr(); }
-        Steinberg::Vst::IComponent* component = nullptr;
-    } finder;
-
-    plugin->getInstance().getExtensions (finder);
-    auto* component = finder.component;
+    auto* component = componentOf (*plugin);
     ASSERT_NE (component, nullptr);
-
-    Steinberg::Vst::IAudioProcessor* processor = nullptr;
-    ASSERT_EQ (component->queryInterface (Steinberg::Vst::IAudioProcessor::iid, (void**) &processor), Steinberg::kResultOk);
+    auto* processor = audioProcessorOf (*component);
+    ASSERT_NE (processor, nullptr);
 
     Steinberg::Vst::ProcessSetup setup { Steinberg::Vst::kRealtime, Steinberg::Vst::kSample32,
                                          4 * preparedBlockSize, MolvHostTests::testSampleRate };
@@ -109,3 +124,32 @@ INSTANTIATE_TEST_SUITE_P (Blocks, HostedBundleProcess,
                           testing::Values (Block { "Prepared", preparedBlockSize }, Block { "Shorter", 100 },
                                            Block { "LongerThanPrepared", 4096 }),
                           [] (const testing::TestParamInfo<Block>& p) { return std::string (p.param.name); });
+
+// A host that sets the processor up again with a maximum block size of 0 and
+// then processes long blocks: they run in pieces of the size prepared before,
+// with nothing allocated to make room for them.
+TEST (HostedBundleHeap, AMaximumBlockSizeOfZeroAllocatesNothingWhileProcessing)
+{
+    auto plugin = MolvHostTests::loadPreparedPlugin (preparedBlockSize);
+    ASSERT_NE (plugin, nullptr);
+
+    auto* component = componentOf (*plugin);
+    ASSERT_NE (component, nullptr);
+    auto* processor = audioProcessorOf (*component);
+    ASSERT_NE (processor, nullptr);
+
+    Steinberg::Vst::ProcessSetup setup { Steinberg::Vst::kRealtime, Steinberg::Vst::kSample32, 0, MolvHostTests::testSampleRate };
+    processor->setProcessing (false);
+    component->setActive (false);
+    const auto result = processor->setupProcessing (setup);
+    component->setActive (true);
+    processor->setProcessing (true);
+    processor->release();
+    ASSERT_EQ (result, Steinberg::kResultTrue);
+
+    countWhileProcessing (*plugin, preparedBlockSize, 8);
+
+    const auto counts = countWhileProcessing (*plugin, 4096, 64);
+    EXPECT_EQ (counts.allocations, 0u);
+    EXPECT_EQ (counts.deallocations, 0u);
+}
