@@ -176,6 +176,21 @@ namespace Brevant
         }
 
         //==============================================================================
+        // The window's parent and root; false when the window is gone.
+        bool queryParent (juce::X11Symbols& x, ::Window window, ::Window& parent, ::Window& root) const
+        {
+            ::Window* children = nullptr;
+            unsigned int count = 0;
+
+            if (x.xQueryTree (display, window, &root, &parent, &children, &count) == 0)
+                return false;
+
+            if (children != nullptr)
+                x.xFree (children);
+
+            return true;
+        }
+
         ::Window topLevelOf (::Window window) const
         {
             ::Window topLevel = 0;
@@ -187,14 +202,9 @@ namespace Brevant
                 for (int depth = 0; window != 0 && depth < 64; ++depth)
                 {
                     ::Window root = 0, parent = 0;
-                    ::Window* children = nullptr;
-                    unsigned int count = 0;
 
-                    if (x->xQueryTree (display, window, &root, &parent, &children, &count) == 0)
+                    if (! queryParent (*x, window, parent, root))
                         return;
-
-                    if (children != nullptr)
-                        x->xFree (children);
 
                     if (parent == 0 || parent == root)
                     {
@@ -226,14 +236,9 @@ namespace Brevant
                     }
 
                     ::Window root = 0, parent = 0;
-                    ::Window* children = nullptr;
-                    unsigned int count = 0;
 
-                    if (x->xQueryTree (display, window, &root, &parent, &children, &count) == 0)
+                    if (! queryParent (*x, window, parent, root))
                         return;
-
-                    if (children != nullptr)
-                        x->xFree (children);
 
                     window = parent;
                 }
