@@ -152,17 +152,31 @@ namespace
         return (ParamValue) ((index * 53 + 7) % 89) / 88.0;
     }
 
-    class ControllerValueTest : public ::testing::TestWithParam<SentValue> {};
+    // The bundle loaded through its own interfaces, with the IDs of all the
+    // parameters it lists.
+    template <typename Case>
+    class DirectBundleTest : public ::testing::TestWithParam<Case>
+    {
+    protected:
+        void SetUp() override
+        {
+            plugin = DirectVst3Plugin::load();
+            ASSERT_NE (plugin, nullptr);
+            ids = plugin->getParameterIds();
+            ASSERT_EQ ((int) ids.size(), numPluginParameters + 1);
+        }
+
+        std::unique_ptr<DirectVst3Plugin> plugin;
+        std::vector<ParamID> ids;
+    };
+
+    class ControllerValueTest : public DirectBundleTest<SentValue> {};
 
     TEST_P (ControllerValueTest, ReportsTheValueItHadOrTheClampedOne)
     {
         const auto sent = GetParam();
 
-        auto plugin = DirectVst3Plugin::load();
-        ASSERT_NE (plugin, nullptr);
         auto& controller = plugin->getController();
-        const auto ids = plugin->getParameterIds();
-        ASSERT_EQ ((int) ids.size(), numPluginParameters + 1);
 
         for (size_t i = 0; i < ids.size(); ++i)
         {
@@ -201,15 +215,11 @@ namespace
 
     void PrintTo (Way way, std::ostream* os)    { *os << (way == Way::processCall ? "process call" : "edit controller"); }
 
-    class HostNaNTest : public ::testing::TestWithParam<Way> {};
+    class HostNaNTest : public DirectBundleTest<Way> {};
 
     TEST_P (HostNaNTest, ChangesNoSetting)
     {
-        auto plugin = DirectVst3Plugin::load();
-        ASSERT_NE (plugin, nullptr);
         auto& controller = plugin->getController();
-        const auto ids = plugin->getParameterIds();
-        ASSERT_EQ ((int) ids.size(), numPluginParameters + 1);
 
         for (size_t i = 0; i < ids.size(); ++i)
             controller.setParamNormalized (ids[i], ids[i] == wrapperBypass ? 1.0 : distinctValue (i));

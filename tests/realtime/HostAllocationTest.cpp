@@ -78,6 +78,25 @@ namespace
 
         return processor;
     }
+
+    // The bundle, loaded and prepared through JUCE's hosting, with its audio
+    // processor for the raw calls a host makes and that hosting hides.
+    struct RawBundle
+    {
+        RawBundle() = default;
+        RawBundle (const RawBundle&) = delete;
+        RawBundle& operator= (const RawBundle&) = delete;
+
+        ~RawBundle()
+        {
+            if (processor != nullptr)
+                processor->release();
+        }
+
+        std::unique_ptr<HostedPlugin> plugin = MolvHostTests::loadPreparedPlugin (preparedBlockSize);
+        Steinberg::Vst::IComponent* component = plugin != nullptr ? componentOf (*plugin) : nullptr;
+        Steinberg::Vst::IAudioProcessor* processor = component != nullptr ? audioProcessorOf (*component) : nullptr;
+    };
 }
 
 // The control: allocations the bundle makes are counted here, so a count of
@@ -85,22 +104,16 @@ namespace
 // the bundle's audio processor, makes its wrapper size its buffers again.
 TEST (HostedBundleHeap, AllocationsInsideTheBundleAreCounted)
 {
-    auto plugin = MolvHostTests::loadPreparedPlugin (preparedBlockSize);
-    ASSERT_NE (plugin, nullptr);
-
-    auto* component = componentOf (*plugin);
-    ASSERT_NE (component, nullptr);
-    auto* processor = audioProcessorOf (*component);
-    ASSERT_NE (processor, nullptr);
+    RawBundle bundle;
+    ASSERT_NE (bundle.processor, nullptr);
 
     Steinberg::Vst::ProcessSetup setup { Steinberg::Vst::kRealtime, Steinberg::Vst::kSample32,
                                          4 * preparedBlockSize, MolvHostTests::testSampleRate };
 
     AllocationCounter::arm();
-    const auto result = processor->setupProcessing (setup);
+    const auto result = bundle.processor->setupProcessing (setup);
     const auto counts = AllocationCounter::disarm();
 
-    processor->release();
     EXPECT_EQ (result, Steinberg::kResultTrue);
     EXPECT_GT (counts.allocations, 0u);
 }
@@ -130,26 +143,20 @@ INSTANTIATE_TEST_SUITE_P (Blocks, HostedBundleProcess,
 // with nothing allocated to make room for them.
 TEST (HostedBundleHeap, AMaximumBlockSizeOfZeroAllocatesNothingWhileProcessing)
 {
-    auto plugin = MolvHostTests::loadPreparedPlugin (preparedBlockSize);
-    ASSERT_NE (plugin, nullptr);
-
-    auto* component = componentOf (*plugin);
-    ASSERT_NE (component, nullptr);
-    auto* processor = audioProcessorOf (*component);
-    ASSERT_NE (processor, nullptr);
+    RawBundle bundle;
+    ASSERT_NE (bundle.processor, nullptr);
 
     Steinberg::Vst::ProcessSetup setup { Steinberg::Vst::kRealtime, Steinberg::Vst::kSample32, 0, MolvHostTests::testSampleRate };
-    processor->setProcessing (false);
-    component->setActive (false);
-    const auto result = processor->setupProcessing (setup);
-    component->setActive (true);
-    processor->setProcessing (true);
-    processor->release();
+    bundle.processor->setProcessing (false);
+    bundle.component->setActive (false);
+    const auto result = bundle.processor->setupProcessing (setup);
+    bundle.component->setActive (true);
+    bundle.processor->setProcessing (true);
     ASSERT_EQ (result, Steinberg::kResultTrue);
 
-    countWhileProcessing (*plugin, preparedBlockSize, 8);
+    countWhileProcessing (*bundle.plugin, preparedBlockSize, 8);
 
-    const auto counts = countWhileProcessing (*plugin, 4096, 64);
+    const auto counts = countWhileProcessing (*bundle.plugin, 4096, 64);
     EXPECT_EQ (counts.allocations, 0u);
     EXPECT_EQ (counts.deallocations, 0u);
 }
