@@ -2,33 +2,8 @@
 #include "GateNodeComponent.h"
 #include "GateRowComponent.h"
 
-#include <utility>
-
 namespace Brevant
 {
-    namespace
-    {
-        juce::StringArray makeStepNames()
-        {
-            juce::StringArray names;
-
-            for (int i = 0; i < GateBidirectionalRowComponent::numSteps; ++i)
-                names.add (juce::String (i));
-
-            return names;
-        }
-
-        template <size_t... I>
-        std::array<GateBidirectionalNodeComponent, sizeof... (I)> makeNodes (juce::AudioProcessorValueTreeState& state,
-                                                                             juce::String* text, const juce::String& prefix,
-                                                                             const juce::StringArray& names,
-                                                                             const juce::StringPairArray& assets,
-                                                                             std::index_sequence<I...>)
-        {
-            return { { GateBidirectionalNodeComponent (state, text, prefix, names[(int) I], assets)... } };
-        }
-    }
-
     GateBidirectionalRowComponent::GateBidirectionalRowComponent (juce::AudioProcessorValueTreeState& state,
                                                                   juce::String* text, SequencerState* sequencer,
                                                                   juce::String rowPrefix, juce::StringPairArray assets)
@@ -37,8 +12,8 @@ namespace Brevant
           sequencerState (sequencer),
           valueTreeState (state),
           rowId (GateRowComponent::rowComponentId),
-          stepNames (makeStepNames()),
-          nodes (makeNodes (state, text, rowPrefix, stepNames, assets, std::make_index_sequence<numSteps>()))
+          stepNames (GateRowComponent::makeStepNames()),
+          nodes (GateRowComponent::makeNodes<GateBidirectionalNodeComponent> (state, text, rowPrefix, stepNames, assets))
     {
         // The row keeps the amplitude row's handler, but its own area carries no
         // ID: the gate sentence would not describe the pan columns beside it.

@@ -24,15 +24,8 @@ namespace Brevant
         button.setClickingTogglesState (true);
         button.onClick = [this] { onGateClick(); };
 
-        // What onGateClick would have done for the attachment's first update.
-        const auto toggled = button.getToggleState() ? 1 : 0;
-
-        if (toggled != savedToggleState)
-        {
-            savedToggleState = toggled;
-            gateLookAndFeel.gateState = savedToggleState;
-            repaint();
-        }
+        // What the handler would have done for the attachment's first update.
+        onGateClick();
     }
 
     GateNodeComponent::~GateNodeComponent()

@@ -1,28 +1,15 @@
 #include "GateRowComponent.h"
 
-#include <utility>
-
 namespace Brevant
 {
-    namespace
+    juce::StringArray GateRowComponent::makeStepNames()
     {
-        juce::StringArray makeStepNames()
-        {
-            juce::StringArray names;
+        juce::StringArray names;
 
-            for (int i = 0; i < GateRowComponent::numSteps; ++i)
-                names.add (juce::String (i));
+        for (int i = 0; i < numSteps; ++i)
+            names.add (juce::String (i));
 
-            return names;
-        }
-
-        template <size_t... I>
-        std::array<GateNodeComponent, sizeof... (I)> makeNodes (juce::AudioProcessorValueTreeState& state, juce::String* text,
-                                                                const juce::String& prefix, const juce::StringArray& names,
-                                                                const juce::StringPairArray& assets, std::index_sequence<I...>)
-        {
-            return { { GateNodeComponent (state, text, prefix, names[(int) I], assets)... } };
-        }
+        return names;
     }
 
     GateRowComponent::GateRowComponent (juce::AudioProcessorValueTreeState& state, juce::String* text,
@@ -33,7 +20,7 @@ namespace Brevant
           valueTreeState (state),
           rowId (rowComponentId),
           stepNames (makeStepNames()),
-          nodes (makeNodes (state, text, rowPrefix, stepNames, assets, std::make_index_sequence<numSteps>()))
+          nodes (makeNodes<GateNodeComponent> (state, text, rowPrefix, stepNames, assets))
     {
         // The row's own area (the gaps between the groups and the strip below
         // the steps) explains the steps too, so sweeping the mouse along the row

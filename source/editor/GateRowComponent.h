@@ -7,6 +7,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <utility>
 
 namespace Brevant
 {
@@ -52,7 +53,27 @@ namespace Brevant
 
         static constexpr const char* rowComponentId = "GATE.ROW.ID";
 
+        // The steps' names, "0" to "31", which end their parameters' IDs.
+        static juce::StringArray makeStepNames();
+
+        // A row's nodes (amplitude or pan), built in step order.
+        template <typename Node>
+        static std::array<Node, numSteps> makeNodes (juce::AudioProcessorValueTreeState& state, juce::String* text,
+                                                     const juce::String& prefix, const juce::StringArray& names,
+                                                     const juce::StringPairArray& assets)
+        {
+            return makeNodes<Node> (state, text, prefix, names, assets, std::make_index_sequence<numSteps>());
+        }
+
     private:
+        template <typename Node, size_t... I>
+        static std::array<Node, sizeof... (I)> makeNodes (juce::AudioProcessorValueTreeState& state, juce::String* text,
+                                                          const juce::String& prefix, const juce::StringArray& names,
+                                                          const juce::StringPairArray& assets, std::index_sequence<I...>)
+        {
+            return { { Node (state, text, prefix, names[(int) I], assets)... } };
+        }
+
         void showPlayingStep (int step);
         void applyLength();
 

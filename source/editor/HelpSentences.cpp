@@ -14,13 +14,19 @@ namespace Brevant
         widget.addMouseListener (&container, true);
     }
 
-    juce::String HelpSentences::sentenceFor (const juce::String& componentId) const
+    const juce::String* HelpSentences::find (const juce::String& componentId) const
     {
         for (const auto& entry : entries)
             if (entry.first == componentId)
-                return entry.second;
+                return &entry.second;
 
-        return {};
+        return nullptr;
+    }
+
+    juce::String HelpSentences::sentenceFor (const juce::String& componentId) const
+    {
+        const auto* sentence = find (componentId);
+        return sentence != nullptr ? *sentence : juce::String();
     }
 
     bool HelpSentences::write (const juce::MouseEvent& event) const
@@ -28,18 +34,12 @@ namespace Brevant
         if (event.eventComponent == nullptr)
             return false;
 
-        const auto id = event.eventComponent->getComponentID();
+        const auto* sentence = find (event.eventComponent->getComponentID());
 
-        for (const auto& entry : entries)
-        {
-            if (entry.first == id)
-            {
-                set (entry.second);
-                return true;
-            }
-        }
+        if (sentence != nullptr)
+            set (*sentence);
 
-        return false;
+        return sentence != nullptr;
     }
 
     void HelpSentences::set (const juce::String& sentence) const

@@ -38,6 +38,9 @@ namespace Brevant
         juce::String* getHelpText() const noexcept    { return helpText; }
 
     private:
+        // The first sentence, in table order, for a component ID; null when none.
+        const juce::String* find (const juce::String& componentId) const;
+
         juce::String* helpText;
         std::vector<Entry> entries;
 
