@@ -4,6 +4,7 @@
 // column sets its step, the playing step is highlighted as the transport
 // moves, and the undo key takes back a click at once.
 
+#include "AmpStepRow.h"
 #include "WindowTest.h"
 
 #include "TransportPlayHead.h"
@@ -17,19 +18,16 @@ using namespace MolvWindowTests;
 namespace
 {
     constexpr int editorWidth = 1000, editorHeight = 500;
-    constexpr int numSteps = 32;
 
     // Where the module puts things in a 1000 x 500 editor (logical pixels).
-    constexpr std::array<int, numSteps> stepLeft { 28, 54, 81, 108, 135, 162, 189, 216,
-                                                  269, 296, 323, 350, 376, 403, 430, 457,
-                                                  510, 537, 564, 591, 618, 645, 672, 699,
-                                                  751, 778, 805, 832, 859, 886, 913, 940 };
-    constexpr int stepTop = 139, stepSide = 26;
+    constexpr int numSteps = AmpStepRow::numSteps;
+    constexpr auto& stepLeft = AmpStepRow::left;
+    constexpr int stepSide = AmpStepRow::side;
     constexpr int panTop = 185, panHeight = 107;
     constexpr int panTrackTop = 197, panTrackBottom = 280;      // +1 and -1
     const juce::Rectangle<int> reverseButton { 114, 308, 24, 24 };
 
-    juce::Point<int> stepCentre (int step)      { return { stepLeft[(size_t) step] + stepSide / 2, stepTop + stepSide / 2 }; }
+    juce::Point<int> stepCentre (int step)      { return AmpStepRow::centre (step); }
     juce::Point<int> tabCentre (int tab)        { return { juce::roundToInt (18.0 + 120.25 * (tab + 0.5)), 104 }; }
 
     juce::Point<int> panPoint (int step, float value)
@@ -44,76 +42,12 @@ namespace
     //==============================================================================
     // What the screenshots show.
 
-    struct MeanColour
-    {
-        double red = 0, green = 0, blue = 0;
+    using StepLook = AmpStepRow::Look;
 
-        double brightness() const noexcept   { return (red + green + blue) / 3.0; }
-        double redness() const noexcept      { return red - (green + blue) / 2.0; }
-    };
-
-    MeanColour meanColour (const juce::Image& image, juce::Rectangle<int> area)
-    {
-        MeanColour mean;
-        int count = 0;
-
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-        {
-            for (int x = area.getX(); x < area.getRight(); ++x)
-            {
-                const auto c = image.getPixelAt (x, y);
-                mean.red += c.getRed();
-                mean.green += c.getGreen();
-                mean.blue += c.getBlue();
-                ++count;
-            }
-        }
-
-        if (count > 0)
-        {
-            mean.red /= count;
-            mean.green /= count;
-            mean.blue /= count;
-        }
-
-        return mean;
-    }
-
-    // The four looks of an amplitude step, told apart by the middle of its
-    // square (the mouse is kept off the row, so no hover look): grey when off,
-    // dark red when on, bright red while playing, near black beyond the length.
-    enum class StepLook { off, on, playing, disabled };
-
-    StepLook stepLook (const juce::Image& shot, int step)
-    {
-        const auto mean = meanColour (shot, { stepLeft[(size_t) step] + 4, stepTop + 4, stepSide - 8, stepSide - 8 });
-
-        if (mean.redness() < 25.0)
-            return mean.brightness() < 80.0 ? StepLook::disabled : StepLook::off;
-
-        return mean.brightness() > 105.0 ? StepLook::playing : StepLook::on;
-    }
-
-    std::vector<int> stepsThatLook (const juce::Image& shot, StepLook look)
-    {
-        std::vector<int> steps;
-
-        for (int i = 0; i < numSteps; ++i)
-            if (stepLook (shot, i) == look)
-                steps.push_back (i);
-
-        return steps;
-    }
-
-    juce::String describe (const std::vector<int>& steps)
-    {
-        juce::StringArray names;
-
-        for (auto s : steps)
-            names.add (juce::String (s));
-
-        return "{" + names.joinIntoString (", ") + "}";
-    }
+    StepLook stepLook (const juce::Image& shot, int step)                          { return AmpStepRow::look (shot, step); }
+    std::vector<int> stepsThatLook (const juce::Image& shot, StepLook look)        { return AmpStepRow::stepsThatLook (shot, look); }
+    juce::String describe (const std::vector<int>& steps)                          { return AmpStepRow::describe (steps); }
+    AmpStepRow::MeanColour meanColour (const juce::Image& image, juce::Rectangle<int> area) { return AmpStepRow::meanColour (image, area); }
 
     // The tab whose face is lit: the selected one is light, the others dark.
     int litTab (const juce::Image& shot)
