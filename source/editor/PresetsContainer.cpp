@@ -200,49 +200,75 @@ namespace Brevant
             return;
 
         const auto name = presetList.getItemText (presetList.getSelectedItemIndex());
-        presetManager->loadPreset (name);
+
+        // A pick that does not load must not look loaded: the list goes back
+        // to what is current.
+        if (! presetManager->loadPreset (name) && name.isNotEmpty())
+            selectCurrentPresetOtherThan (name);
+
         repaint();
         listOpenedByUser = false;
     }
 
-    int PresetsContainer::stepFromCurrentPreset (const juce::StringArray& allPresets, int step) const
+    void PresetsContainer::selectCurrentPresetOtherThan (const juce::String& name)
     {
-        if (allPresets.isEmpty())
-            return -1;
+        const auto current = presetManager->getCurrentPreset();
+        auto id = 0;
 
-        const auto current = allPresets.indexOf (presetManager->currentPreset.getValue().toString(), false);
-        auto index = current + step;
+        if (current != name)
+            for (int i = 0; i < presetList.getNumItems() && id == 0; ++i)
+                if (presetList.getItemText (i) == current)
+                    id = presetList.getItemId (i);
 
-        if (index >= allPresets.size())
-            index = 0;
-        else if (index < 0)
-            index = allPresets.size() - 1;
+        presetList.setSelectedId (id, juce::dontSendNotification);
+    }
 
-        return index;
+    int PresetsContainer::stepToLoadablePreset (const juce::StringArray& allPresets, int step)
+    {
+        const auto size = allPresets.size();
+
+        // An unlisted name steps from just outside the list: forward reaches
+        // the first entry, back the last.
+        auto index = allPresets.indexOf (presetManager->currentPreset.getValue().toString(), false);
+
+        // A preset that does not load is stepped over, or the arrows would
+        // stop at it for good; once round the list ends the search, with the
+        // current preset itself tried last.
+        for (int tried = 0; tried < size; ++tried)
+        {
+            index += step;
+
+            if (index >= size)
+                index = 0;
+            else if (index < 0)
+                index = size - 1;
+
+            if (presetManager->loadPreset (allPresets[index]))
+                return index;
+        }
+
+        return -1;
     }
 
     void PresetsContainer::presetForwardClicked()
     {
         const auto allPresets = presetManager->getAllPresets();
-        const auto index = stepFromCurrentPreset (allPresets, 1);
+        const auto index = stepToLoadablePreset (allPresets, 1);
 
+        // When nothing loads, the list keeps showing what it showed.
         if (index >= 0)
-            presetManager->loadPreset (allPresets[index]);
-
-        presetList.setSelectedId (presetList.getItemId (index), juce::dontSendNotification);
+            presetList.setSelectedId (presetList.getItemId (index), juce::dontSendNotification);
     }
 
     void PresetsContainer::presetBackClicked()
     {
         const auto allPresets = presetManager->getAllPresets();
-        const auto index = stepFromCurrentPreset (allPresets, -1);
-
-        if (index >= 0)
-            presetManager->loadPreset (allPresets[index]);
+        const auto index = stepToLoadablePreset (allPresets, -1);
 
         // A list that was opened and closed without a choice loads the
         // newly selected preset once more here.
-        presetList.setSelectedId (presetList.getItemId (index), juce::sendNotificationSync);
+        if (index >= 0)
+            presetList.setSelectedId (presetList.getItemId (index), juce::sendNotificationSync);
     }
 
     //==============================================================================

@@ -70,9 +70,15 @@ namespace Brevant
         void presetForwardClicked();
         void presetListChanged();
 
-        // The index in the current listing of the preset one step away from the
-        // manager's current one, wrapping at both ends; -1 when there are none.
-        int stepFromCurrentPreset (const juce::StringArray& allPresets, int step) const;
+        // Steps from the manager's current preset through the current listing,
+        // wrapping at both ends, and loads the first preset on the way that
+        // does load, trying each entry at most once. Its index in the listing,
+        // or -1 when none loads (or there are none).
+        int stepToLoadablePreset (const juce::StringArray& allPresets, int step);
+
+        // Selects the first item naming the current preset, or nothing when
+        // none does or the current preset is the one given.
+        void selectCurrentPresetOtherThan (const juce::String& name);
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetsContainer)
     };

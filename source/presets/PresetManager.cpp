@@ -220,12 +220,12 @@ namespace Brevant::Service
         return {};
     }
 
-    void PresetManager::loadPreset (const juce::String& presetName)
+    bool PresetManager::loadPreset (const juce::String& presetName)
     {
         const juce::MessageManagerLock messageManagerLock;
 
         if (presetName.isEmpty())
-            return;
+            return false;
 
         const auto fileName = presetName + "." + presetExtension;
         std::set<std::string> visitedFolders;
@@ -241,7 +241,7 @@ namespace Brevant::Service
         }
 
         if (found == juce::File() || ! found.existsAsFile())
-            return;
+            return false;
 
         const auto element = StateDocument::parseFile (found);
 
@@ -249,7 +249,7 @@ namespace Brevant::Service
         // restore refuses, losing the session's settings with the next save;
         // it is refused here by the same test.
         if (element == nullptr || ! element->hasTagName (valueTreeState.state.getType().toString()))
-            return;
+            return false;
 
         // Replaced as the framework does (under the state's lock, undo history
         // cleared), with every parameter the file has no usable value for
@@ -259,5 +259,6 @@ namespace Brevant::Service
         const auto name = found.getFileNameWithoutExtension();
         currentPreset = name;
         getStateChild().setProperty (currentPresetProperty, name, nullptr);
+        return true;
     }
 }

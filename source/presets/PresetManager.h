@@ -26,7 +26,9 @@ namespace Brevant::Service
         juce::String getCurrentPreset();
 
         void savePreset (const juce::String& fullPath);
-        void loadPreset (const juce::String& presetName);
+        // True when a preset file of that name was found and became the
+        // state; anything else leaves the state and both names untouched.
+        bool loadPreset (const juce::String& presetName);
 
     private:
         juce::AudioProcessorValueTreeState& valueTreeState;

@@ -1,6 +1,6 @@
 // The preset bar in a real host window, through the built bundle, over preset
 // files in the session's temporary HOME: the arrow buttons step through them
-// and load them, and the save dialog (the framework's own window here, with
+// and load them, past files that do not load, and the save dialog (the framework's own window here, with
 // no desktop dialog program installed) saves a typed bare name as a preset
 // file that the list then shows.
 
@@ -118,6 +118,51 @@ TEST_F (PresetBarWindowTest, ArrowButtonsStepThroughThePresetsOnDiskAndWrapAroun
 
     // Loading a preset kept the editor's size.
     EXPECT_EQ (session.getEditorLogicalBounds(), juce::Rectangle<int> (1000, 500));
+}
+
+TEST_F (PresetBarWindowTest, ArrowButtonsStepPastPresetsThatDoNotLoad)
+{
+    PluginWindowSession session;
+    ASSERT_TRUE (session.isReady());
+
+    // In the category Bass, between A and D: B empty, C damaged (a preset
+    // file cut off halfway).
+    writePreset (session, "Bass/A.qob", { { "MASTER_MIX", 0.2 }, { "INPUT", 0.5 } });
+    writePreset (session, "Bass/D.qob", { { "MASTER_MIX", 0.8 }, { "INPUT", 0.3 } });
+    const auto root = musicPresetRoot (session);
+    ASSERT_TRUE (root.getChildFile ("Bass/B.qob").create().wasOk());
+    const auto whole = root.getChildFile ("Bass/D.qob").loadFileAsString();
+    ASSERT_TRUE (root.getChildFile ("Bass/C.qob").replaceWithText (whole.substring (0, whole.length() / 2)));
+
+    ASSERT_TRUE (openAtLayoutSize (session));
+
+    struct Step { juce::Point<int> button; const char* preset; float mix, input; };
+    const Step steps[] {
+        { forwardCentre, "A", 0.2f, 0.5f },
+        { forwardCentre, "D", 0.8f, 0.3f },    // past B and C
+        { forwardCentre, "A", 0.2f, 0.5f },    // wrapping
+        { previousCentre, "D", 0.8f, 0.3f },   // wrapping back
+        { previousCentre, "A", 0.2f, 0.5f },   // past C and B
+    };
+
+    int number = 0;
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (juce::String (step.button == forwardCentre ? "forward to " : "back to ") + step.preset);
+        session.click (step.button);
+
+        EXPECT_TRUE (session.waitForParameter ("MASTER_MIX", step.mix)) << session.getParameter ("MASTER_MIX");
+        EXPECT_TRUE (session.waitForParameter ("INPUT", step.input)) << session.getParameter ("INPUT");
+
+        const auto expected = listShowing (step.preset);
+        EXPECT_TRUE (eventually ([&] { return WindowScreenshot::compare (grab (session), expected, listBounds, 24)
+                                                  .fractionDifferent() < 1.0e-3; }))
+            << "the list does not show " << step.preset;
+        EXPECT_EQ (currentPresetInState (session), step.preset);
+
+        keepScreenshot (session, juce::String (++number) + "-" + step.preset);
+    }
 }
 
 TEST_F (PresetBarWindowTest, SaveDialogTakesATypedBareNameAndTheListShowsTheSavedPreset)

@@ -38,6 +38,29 @@ namespace
     }
 
     bool runningAsRoot()    { return ::geteuid() == 0; }
+
+    // Preset files that do not load, one of each kind: empty, cut off, not
+    // text at all, and a well-formed document that is no saved state.
+    void writeUnloadablePreset (const juce::File& file, int kind)
+    {
+        file.getParentDirectory().createDirectory();
+        const unsigned char noise[] { 0x00, 0xff, 0x13, 0x37, 0x89, 0x50, 0x4e, 0x47 };
+
+        switch (kind % 4)
+        {
+            case 0:  file.deleteFile(); file.create(); break;
+            case 1:  file.replaceWithText ("<?xml version=\"1.0\"?><valuetree><PARAM id=\"INPUT\" val"); break;
+            case 2:  file.replaceWithData (noise, sizeof (noise)); break;
+            default: file.replaceWithText ("<?xml version=\"1.0\"?><something><PARAM id=\"INPUT\" value=\"0.9\"/></something>"); break;
+        }
+    }
+
+    // A change the undo history records, so that clearing it shows.
+    void makeUndoableChange (TemplateProcessor& processor)
+    {
+        processor.undoManager.beginNewTransaction();
+        processor.valueTreeState.state.setProperty ("undoProbe", juce::Random::getSystemRandom().nextInt(), &processor.undoManager);
+    }
 }
 
 TEST (PresetsContainerTest, LaysOutTheFourWidgets)
@@ -172,6 +195,177 @@ TEST (PresetsContainerTest, StepButtonsWalkTheListAndWrapAround)
 
     dispatchPending();
     EXPECT_EQ (counter.loads, loads) << "a step loads once";
+}
+
+TEST (PresetsContainerTest, StepButtonsStepOverPresetsThatDoNotLoad)
+{
+    // The category K holds one preset per letter, listed in letter order
+    // (item IDs 1, 2, ...): a capital loads (INPUT = its place / 10), a small
+    // letter does not. The current preset is loaded first, or only named
+    // when it is not listed; a damaged one is spoilt after it was loaded.
+    struct Case
+    {
+        const char* name;
+        const char* presets;
+        const char* current;
+        bool damageCurrent;
+        bool forward;
+        const char* loaded;   // nullptr: nothing loads
+        int selectedId;
+    };
+
+    const Case cases[] {
+        { "forward over two",                 "AbcD",  "A",    false, true,  "D", 4 },
+        { "forward from the last wraps",      "AbcD",  "D",    false, true,  "A", 1 },
+        { "back over two",                    "AbcD",  "D",    false, false, "A", 1 },
+        { "back from the first wraps",        "AbcD",  "A",    false, false, "D", 4 },
+        { "forward wraps over both ends",     "aBcDe", "D",    false, true,  "B", 2 },
+        { "back wraps over both ends",        "aBcDe", "B",    false, false, "D", 4 },
+        { "the only good one, forward",       "abCd",  "C",    false, true,  "C", 3 },
+        { "the only good one, back",          "abCd",  "C",    false, false, "C", 3 },
+        { "unlisted, forward from the start", "abCd",  "Gone", false, true,  "C", 3 },
+        { "unlisted, back from the end",      "AbCd",  "Gone", false, false, "C", 3 },
+        { "all bad, forward",                 "abcd",  "",     false, true,  nullptr, 0 },
+        { "all bad, back",                    "abcd",  "",     false, false, nullptr, 0 },
+        { "all bad, unlisted current",        "abcd",  "Gone", false, true,  nullptr, 0 },
+        { "all bad since, forward",           "Abcd",  "A",    true,  true,  nullptr, 1 },
+        { "all bad since, back",              "Abcd",  "A",    true,  false, nullptr, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PresetBarFixture f;
+        const juce::String presets (c.presets);
+        const auto fileOf = [&] (const juce::String& name) { return f.musicRoot().getChildFile ("K/" + name + ".qob"); };
+
+        for (int i = 0; i < presets.length(); ++i)
+        {
+            const auto name = presets.substring (i, i + 1);
+
+            if (name == name.toUpperCase())
+                f.writePreset (fileOf (name), (float) (i + 1) / 10.0f);
+            else
+                writeUnloadablePreset (fileOf (name), i);
+        }
+
+        const juce::String current (c.current);
+
+        if (current.isNotEmpty() && presets.contains (current))
+        {
+            ASSERT_TRUE (f.processor->presetManager.loadPreset (current));
+        }
+        else if (current.isNotEmpty())
+        {
+            f.processor->presetManager.currentPreset = current;
+        }
+
+        f.openBar();
+        dispatchPending();
+
+        if (c.damageCurrent)
+            writeUnloadablePreset (fileOf (current), 0);
+
+        f.setParameter ("OUTPUT", 0.15f);
+        makeUndoableChange (*f.processor);
+        const StateSnapshot before (*f.processor);
+        const auto shownBefore = f.list().getText();
+        const auto selectedBefore = f.list().getSelectedId();
+        LoadCounter counter (f.processor->valueTreeState.state);
+
+        // Back selects with a synchronous notification: while the flag a
+        // fresh state raises is up, the preset is loaded a second time.
+        const auto loads = ! c.forward && f.bar->isListOpenedByUser() ? 2 : 1;
+
+        click (c.forward ? f.forwardButton() : f.previousButton());
+        dispatchPending();
+
+        if (c.loaded != nullptr)
+        {
+            EXPECT_EQ (counter.loads, loads);
+            EXPECT_EQ (f.managersPreset(), c.loaded);
+            EXPECT_EQ (f.processor->presetManager.getCurrentPreset(), c.loaded);
+            EXPECT_FLOAT_EQ (f.parameterValue ("INPUT"), (float) (presets.indexOf (c.loaded) + 1) / 10.0f);
+            EXPECT_FALSE (f.processor->undoManager.canUndo());
+            EXPECT_EQ (f.list().getSelectedId(), c.selectedId);
+            EXPECT_EQ (f.list().getText(), c.loaded);
+        }
+        else
+        {
+            EXPECT_EQ (counter.loads, 0);
+            EXPECT_TRUE (StateSnapshot (*f.processor) == before);
+            EXPECT_EQ (f.list().getSelectedId(), selectedBefore);
+            EXPECT_EQ (f.list().getSelectedId(), c.selectedId);
+            EXPECT_EQ (f.list().getText(), shownBefore);
+        }
+    }
+}
+
+TEST (PresetsContainerTest, PickingAPresetThatDoesNotLoadShowsTheCurrentOne)
+{
+    // Bad/ holds files that do not load, and two more made so after the
+    // menu was built: one deleted, one replaced by a folder of its name.
+    const char* const unloadable[] { "Empty", "Cut", "Binary", "Other", "Vanished", "Folder" };
+
+    struct Case { const char* name; const char* current; const char* shown; };
+    const Case cases[] {
+        { "a listed preset is current", "B", "B" },
+        { "none is current", "", "" },
+        { "an unlisted preset is current", "Loose", "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PresetBarFixture f;
+        f.writeBassAndC();
+        f.writePreset (f.documentsRoot().getChildFile ("Loose.qob"), 0.7f);
+
+        for (int i = 0; i < 6; ++i)
+            writeUnloadablePreset (f.musicRoot().getChildFile (juce::String ("Bad/") + unloadable[i] + ".qob"), i);
+
+        if (juce::String (c.current).isNotEmpty())
+        {
+            ASSERT_TRUE (f.processor->presetManager.loadPreset (c.current));
+        }
+
+        f.openBar();
+        dispatchPending();
+        f.musicRoot().getChildFile ("Bad/Vanished.qob").deleteFile();
+        f.musicRoot().getChildFile ("Bad/Folder.qob").deleteFile();
+        f.musicRoot().getChildFile ("Bad/Folder.qob").createDirectory();
+        f.setParameter ("OUTPUT", 0.15f);
+        makeUndoableChange (*f.processor);
+
+        for (const auto* bad : unloadable)
+        {
+            SCOPED_TRACE (bad);
+            const StateSnapshot before (*f.processor);
+            LoadCounter counter (f.processor->valueTreeState.state);
+
+            f.pick (bad);
+
+            EXPECT_EQ (counter.loads, 0);
+            EXPECT_TRUE (StateSnapshot (*f.processor) == before);
+            EXPECT_EQ (f.list().getText(), c.shown);
+            EXPECT_EQ (f.list().getSelectedId(), itemIdOf (f.list(), c.shown));
+            EXPECT_FALSE (f.bar->isListOpenedByUser());
+        }
+    }
+
+    // The current preset's own file spoilt since it was loaded: picking it
+    // leaves it current, but the list does not claim it loaded.
+    PresetBarFixture f;
+    f.writeBassAndC();
+    f.processor->presetManager.loadPreset ("B");
+    f.openBar();
+    dispatchPending();
+    writeUnloadablePreset (f.musicRoot().getChildFile ("Bass/B.qob"), 1);
+    const StateSnapshot before (*f.processor);
+
+    f.pick ("B");
+    EXPECT_TRUE (StateSnapshot (*f.processor) == before);
+    EXPECT_EQ (f.list().getSelectedId(), 0);
 }
 
 TEST (PresetsContainerTest, EmptyOrUnlistedCurrentPresetStepsToTheFirstOrTheLast)

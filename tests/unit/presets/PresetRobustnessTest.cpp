@@ -91,7 +91,7 @@ TEST_F (PresetRobustness, BrokenFilesChangeNothing)
     for (const auto& c : cases)
     {
         const StateSnapshot before (*processor);
-        presets().loadPreset (c.name);
+        EXPECT_FALSE (presets().loadPreset (c.name)) << c.name;
         EXPECT_EQ (StateSnapshot (*processor), before) << c.name;
     }
 }
@@ -319,7 +319,7 @@ TEST_F (PresetRobustness, DocumentTypeDeclarationsAreRefused)
         writeBytes (musicRoot().getChildFile (juce::String (c.name) + ".qob"), c.bytes.getData(), c.bytes.getSize());
 
         const StateSnapshot before (*processor);
-        presets().loadPreset (c.name);
+        EXPECT_FALSE (presets().loadPreset (c.name)) << c.name;
         EXPECT_EQ (StateSnapshot (*processor), before) << c.name;
     }
 

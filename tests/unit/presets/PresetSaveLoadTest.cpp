@@ -238,7 +238,7 @@ TEST_F (PresetFiles, LoadFindsTheNameIgnoringCaseAtAnyDepth)
         setDistinctValues (expected, seed);
 
         makeUndoableChange (*processor);
-        presets().loadPreset (c.requested);
+        EXPECT_TRUE (presets().loadPreset (c.requested)) << c.relativePath;
 
         EXPECT_EQ (valueOf ("MASTER_MIX"), expected.valueTreeState.getParameter ("MASTER_MIX")->getValue()) << c.relativePath;
         EXPECT_EQ (valueOf ("SEQUENCE"), expected.valueTreeState.getParameter ("SEQUENCE")->getValue()) << c.relativePath;
@@ -324,12 +324,13 @@ TEST_F (PresetFiles, NothingFoundChangesNothing)
 {
     writeFile (musicRoot().getChildFile ("Other.qob"), rootOnlyPreset());
     writeFile (musicRoot().getChildFile ("Wanted.txt"), rootOnlyPreset());
+    writeFile (musicRoot().getChildFile ("Folder.qob/Inside.qob"), rootOnlyPreset());
     makeUndoableChange (*processor);
     const StateSnapshot before (*processor);
 
-    for (const auto* name : { "", "Wanted", "Other.qob", "Othe", "*", "Oth?r" })
+    for (const auto* name : { "", "Wanted", "Other.qob", "Othe", "*", "Oth?r", "Folder" })
     {
-        presets().loadPreset (name);
+        EXPECT_FALSE (presets().loadPreset (name)) << name;
         EXPECT_EQ (StateSnapshot (*processor), before) << name;
     }
 }
@@ -343,11 +344,11 @@ TEST_F (PresetFiles, OnlyAParameterStateDocumentLoads)
     makeUndoableChange (*processor);
     const StateSnapshot before (*processor);
 
-    presets().loadPreset ("Drawing");
+    EXPECT_FALSE (presets().loadPreset ("Drawing"));
     EXPECT_EQ (StateSnapshot (*processor), before);
 
     writeFile (musicRoot().getChildFile ("Shouting.qob"), "<VALUETREE><PARAM id=\"MASTER_MIX\" value=\"0.25\"/></VALUETREE>");
-    presets().loadPreset ("Shouting");
+    EXPECT_TRUE (presets().loadPreset ("Shouting"));
     EXPECT_EQ (processor->valueTreeState.getRawParameterValue ("MASTER_MIX")->load(), 0.25f);
     EXPECT_EQ (presets().getCurrentPreset(), "Shouting");
 
