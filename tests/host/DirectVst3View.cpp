@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <map>
 
@@ -11,9 +9,6 @@ using namespace Steinberg;
 
 namespace
 {
-    // Without a window manager the X server answers some of the framework's
-    // requests with errors; libX11's default handler would end the process.
-    int ignoreXError (Display*, XErrorEvent*)   { return 0; }
     juce::Rectangle<int> toRectangle (const ViewRect& r)
     {
         return juce::Rectangle<int>::leftTopRightBottom (r.left, r.top, r.right, r.bottom);
@@ -143,9 +138,6 @@ bool DirectVst3View::hasDisplay()
 
 std::unique_ptr<DirectVst3View> DirectVst3View::open (DirectVst3Plugin& plugin, Host host)
 {
-    static const auto handlerInstalled = [] { XInitThreads(); XSetErrorHandler (ignoreXError); return true; }();
-    juce::ignoreUnused (handlerInstalled);
-
     std::unique_ptr<DirectVst3View> result (new DirectVst3View());
     result->host = host;
     result->frame = std::make_unique<Frame> (*result);
@@ -188,6 +180,11 @@ DirectVst3View::~DirectVst3View()
 
     // The plug-in's last messages go before its run loop does.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+}
+
+unsigned long DirectVst3View::getHostNativeWindow() const
+{
+    return (unsigned long) reinterpret_cast<juce::pointer_sized_uint> (hostWindow.getWindowHandle());
 }
 
 juce::Rectangle<int> DirectVst3View::getSize()

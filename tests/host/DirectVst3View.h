@@ -12,7 +12,9 @@
 // IPlugFrame offers the host's run loop (served by this thread's message
 // loop, which becomes the plug-in's message thread) and takes resizeView
 // requests, which the frame records and answers as the chosen host would.
-// Needs DISPLAY.
+// Needs DISPLAY, and an X error handler that does not end the process (an
+// Xvfb without a window manager answers some of the framework's requests
+// with errors).
 class DirectVst3View
 {
 public:
@@ -29,6 +31,9 @@ public:
     ~DirectVst3View();
 
     Steinberg::IPlugView& getView() noexcept   { return *view; }
+
+    // The host's top-level X window, 1400 x 800 at (40, 40), the view's parent.
+    unsigned long getHostNativeWindow() const;
 
     // The view's own idea of its size (IPlugView::getSize).
     juce::Rectangle<int> getSize();

@@ -8,10 +8,17 @@
 
 #include <gtest/gtest.h>
 
+// Last: its macros (None, Status, ...) clash with names in the headers above.
+#include <X11/Xlib.h>
+
 using namespace Steinberg;
 
 namespace
 {
+    // Without a window manager the X server answers some of the framework's
+    // requests with errors; libX11's default handler would end the process.
+    int ignoreXError (Display*, XErrorEvent*)   { return 0; }
+
     juce::Rectangle<int> rectangleOf (const ViewRect& r)
     {
         return juce::Rectangle<int>::leftTopRightBottom (r.left, r.top, r.right, r.bottom);
@@ -48,7 +55,10 @@ protected:
     void SetUp() override
     {
         if (! DirectVst3View::hasDisplay())
-            GTEST_SKIP() << "no DISPLAY";
+            GTEST_SKIP() << "no DISPLAY: the editor view needs an X server";
+
+        static const auto handlerInstalled = [] { XSetErrorHandler (ignoreXError); return true; }();
+        juce::ignoreUnused (handlerInstalled);
     }
 };
 
