@@ -27,13 +27,7 @@ namespace
     // The plug-in's stored editor size, from its state as a host saves it.
     juce::Point<int> storedSize (DirectVst3Plugin& plugin)
     {
-        const auto state = MolvHostTests::pluginStateOf (plugin.getComponentState());
-        const auto* lastSize = state != nullptr ? state->getChildByName ("lastSize") : nullptr;
-
-        if (lastSize == nullptr)
-            return { -1, -1 };
-
-        return { lastSize->getIntAttribute ("width", -1), lastSize->getIntAttribute ("height", -1) };
+        return MolvHostTests::storedEditorSize (plugin.getComponentState());
     }
 
     const char* nameOf (DirectVst3View::Host host)

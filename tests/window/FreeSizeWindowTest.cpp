@@ -14,26 +14,23 @@ using namespace MolvWindowTests;
 class FreeSizeWindowTest : public WindowTest
 {
 protected:
-    // The plug-in's X window inside the host's, once it is mapped at the size.
-    static unsigned long waitForPluginWindow (const XDisplayProbe& probe, DirectVst3View& view, juce::Point<int> size)
+    // Waits until the plug-in's X window inside the host's is mapped at the
+    // size; false when it never is.
+    bool showsAtSize (juce::Point<int> size)
     {
-        unsigned long window = 0;
-
-        eventually ([&]
+        return eventually ([&]
         {
             if (window == 0)
-                window = probe.findEmbeddedWindow (view.getHostNativeWindow());
+                window = probe.findEmbeddedWindow (view->getHostNativeWindow());
 
             const auto info = probe.describe (window);
             return info.viewable && info.screenBounds.getWidth() == size.x && info.screenBounds.getHeight() == size.y;
         }, 10000);
-
-        return window;
     }
 
     // The window's pixels once two grabs in a row agree (a resize repaints a
     // little later).
-    static juce::Image settledPixels (const XDisplayProbe& probe, unsigned long window)
+    juce::Image settledPixels()
     {
         auto last = probe.grabPixels (window);
 
@@ -65,34 +62,39 @@ protected:
         juce::PNGImageFormat().writeImageToStream (image, out);
     }
 
-    static void setSize (DirectVst3View& view, juce::Point<int> size)
+    // The host's onSize, without checkSizeConstraint first.
+    void setSize (juce::Point<int> size)
     {
         Steinberg::ViewRect rect { 0, 0, size.x, size.y };
-        view.getView().onSize (&rect);
+        view->getView().onSize (&rect);
     }
 
-    static juce::Point<int> storedSize (DirectVst3Plugin& plugin)
+    // The bundle's view in its host window, and the plug-in's X window in it
+    // at the first size, with the pointer well away (no hover, so the footer
+    // says nothing).
+    void open (DirectVst3View::Host host)
     {
-        const auto state = MolvHostTests::pluginStateOf (plugin.getComponentState());
-        const auto* lastSize = state != nullptr ? state->getChildByName ("lastSize") : nullptr;
-        return lastSize != nullptr ? juce::Point<int> (lastSize->getIntAttribute ("width"), lastSize->getIntAttribute ("height"))
-                                   : juce::Point<int> (-1, -1);
+        plugin = DirectVst3Plugin::load();
+        ASSERT_NE (plugin, nullptr);
+        view = DirectVst3View::open (*plugin, host);
+        ASSERT_NE (view, nullptr);
+
+        ASSERT_TRUE (showsAtSize ({ 600, 300 }));
+        XInput::moveTo ({ 2700, 1500 });
     }
+
+    juce::Point<int> storedSize()   { return MolvHostTests::storedEditorSize (plugin->getComponentState()); }
+
+    XDisplayProbe probe;
+    std::unique_ptr<DirectVst3Plugin> plugin;
+    std::unique_ptr<DirectVst3View> view;
+    unsigned long window = 0;
 };
 
 TEST_F (FreeSizeWindowTest, AHostThatIgnoresTheRequestShowsTheWholeFaceCentredInItsWindow)
 {
-    XDisplayProbe probe;
-    auto plugin = DirectVst3Plugin::load();
-    ASSERT_NE (plugin, nullptr);
-    auto view = DirectVst3View::open (*plugin, DirectVst3View::Host::ignores);
-    ASSERT_NE (view, nullptr);
-
-    const auto window = waitForPluginWindow (probe, *view, { 600, 300 });
-    ASSERT_NE (window, 0u);
-
-    // No hover, so the footer says nothing in either picture.
-    XInput::moveTo ({ 2700, 1500 });
+    open (DirectVst3View::Host::ignores);
+    ASSERT_FALSE (HasFatalFailure());
 
     const auto picture = EditorFace::background();
     ASSERT_TRUE (picture.isValid());
@@ -112,14 +114,14 @@ TEST_F (FreeSizeWindowTest, AHostThatIgnoresTheRequestShowsTheWholeFaceCentredIn
         SCOPED_TRACE (name);
 
         // The same editor at the face's size, the reference.
-        setSize (*view, { c.face.getWidth(), c.face.getHeight() });
-        ASSERT_EQ (waitForPluginWindow (probe, *view, { c.face.getWidth(), c.face.getHeight() }), window);
-        const auto reference = settledPixels (probe, window);
+        setSize ({ c.face.getWidth(), c.face.getHeight() });
+        ASSERT_TRUE (showsAtSize ({ c.face.getWidth(), c.face.getHeight() }));
+        const auto reference = settledPixels();
         keep (reference, name + ".reference");
 
-        setSize (*view, c.size);
-        ASSERT_EQ (waitForPluginWindow (probe, *view, c.size), window);
-        const auto shot = settledPixels (probe, window);
+        setSize (c.size);
+        ASSERT_TRUE (showsAtSize (c.size));
+        const auto shot = settledPixels();
         keep (shot, name);
         ASSERT_EQ (shot.getBounds(), juce::Rectangle<int> (c.size.x, c.size.y));
 
@@ -142,39 +144,34 @@ TEST_F (FreeSizeWindowTest, AHostThatIgnoresTheRequestShowsTheWholeFaceCentredIn
                         ++edgePixels;
 
         if (marginPixels > 0)
+        {
             EXPECT_GT ((double) edgePixels / marginPixels, 0.98);
+        }
 
-        EXPECT_EQ (storedSize (*plugin), juce::Point<int> (c.face.getWidth(), c.face.getHeight()));
+        EXPECT_EQ (storedSize(), juce::Point<int> (c.face.getWidth(), c.face.getHeight()));
     }
 }
 
 TEST_F (FreeSizeWindowTest, AHostThatFollowsEndsWithTheFaceOverItsWholeWindow)
 {
-    XDisplayProbe probe;
-    auto plugin = DirectVst3Plugin::load();
-    ASSERT_NE (plugin, nullptr);
-    auto view = DirectVst3View::open (*plugin, DirectVst3View::Host::follows);
-    ASSERT_NE (view, nullptr);
-
-    const auto window = waitForPluginWindow (probe, *view, { 600, 300 });
-    ASSERT_NE (window, 0u);
-    XInput::moveTo ({ 2700, 1500 });
+    open (DirectVst3View::Host::follows);
+    ASSERT_FALSE (HasFatalFailure());
 
     for (const auto& [given, settled] : { std::pair (juce::Point<int> (700, 500), juce::Point<int> (700, 350)),
                                            std::pair (juce::Point<int> (1000, 400), juce::Point<int> (800, 400)) })
     {
         const auto name = juce::String (given.x) + "x" + juce::String (given.y);
         SCOPED_TRACE (name);
-        setSize (*view, given);
+        setSize (given);
 
-        ASSERT_EQ (waitForPluginWindow (probe, *view, settled), window);
-        const auto shot = settledPixels (probe, window);
+        ASSERT_TRUE (showsAtSize (settled));
+        const auto shot = settledPixels();
         keep (shot, name);
 
         // The face stretched over the whole window, as at any 2:1 size.
         const auto expected = WindowScreenshot::stretched (EditorFace::background(), settled.x, settled.y);
         const auto face = EditorFace::compareUncovered (shot, expected, 8);
         EXPECT_LT (face.fractionDifferent(), 0.02) << "mean difference " << face.meanAbsoluteDifference;
-        EXPECT_EQ (storedSize (*plugin), settled);
+        EXPECT_EQ (storedSize(), settled);
     }
 }
