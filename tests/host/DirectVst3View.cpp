@@ -193,6 +193,16 @@ juce::Rectangle<int> DirectVst3View::getSize()
     return view->getSize (&size) == kResultTrue ? toRectangle (size) : juce::Rectangle<int>();
 }
 
+void DirectVst3View::settle (size_t expectedRequests)
+{
+    auto* messages = juce::MessageManager::getInstance();
+
+    for (int i = 0; i < 200 && requests.size() < expectedRequests; ++i)
+        messages->runDispatchLoopUntil (10);
+
+    messages->runDispatchLoopUntil (100);
+}
+
 void DirectVst3View::frameAskedFor (ViewRect* size)
 {
     if (size == nullptr)

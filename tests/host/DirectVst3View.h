@@ -44,6 +44,11 @@ public:
     int getDeepestNesting() const noexcept                                   { return deepestNesting; }
     void forgetRequests()                                                    { requests.clear(); deepestNesting = 0; }
 
+    // Runs this thread's message loop, the plug-in's too, until the view has
+    // made the given number of requests in all (two seconds at most), and a
+    // little longer for any beyond them.
+    void settle (size_t expectedRequests);
+
     // The size the insisting host answers a request for the given size with.
     static juce::Rectangle<int> insistedSize (juce::Rectangle<int> requested)   { return requested.withHeight (requested.getHeight() + 7); }
 

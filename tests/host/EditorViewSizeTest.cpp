@@ -86,6 +86,10 @@ TEST_F (EditorViewSizeTest, SizesOfAnyShapeKeepTheFaceAndAskTheHostOnceToFollow)
             auto given = c.given;
             ASSERT_EQ (view->getView().onSize (&given), kResultTrue);
 
+            // Not from inside the host's onSize: hosts may ignore that.
+            EXPECT_TRUE (view->getRequests().empty());
+            view->settle (1);
+
             // One request, for the largest 2:1 size within the limits that
             // fits (the minimum when nothing does), and none from inside the
             // answer to it.
@@ -119,16 +123,16 @@ TEST_F (EditorViewSizeTest, SizesOfAnyShapeKeepTheFaceAndAskTheHostOnceToFollow)
             {
                 auto again = c.given;
                 view->getView().onSize (&again);
+                view->settle (1);
                 EXPECT_EQ (view->getRequests().size(), 1u);
             }
-
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
         }
 
         // No size at all is refused and changes nothing.
         view->forgetRequests();
         const auto before = view->getSize();
         EXPECT_EQ (view->getView().onSize (nullptr), kResultFalse);
+        view->settle (0);
         EXPECT_TRUE (view->getRequests().empty());
         EXPECT_EQ (view->getSize(), before);
     }
@@ -149,6 +153,7 @@ TEST_F (EditorViewSizeTest, SizesTheEditorWouldChooseAskNothing)
         view->forgetRequests();
         ViewRect rect { 0, 0, size.x, size.y };
         ASSERT_EQ (view->getView().onSize (&rect), kResultTrue);
+        view->settle (0);
         EXPECT_TRUE (view->getRequests().empty());
         EXPECT_EQ (view->getSize(), juce::Rectangle<int> (size.x, size.y));
         EXPECT_EQ (storedSize (*plugin), size);
@@ -165,6 +170,7 @@ TEST_F (EditorViewSizeTest, SizesTheEditorWouldChooseAskNothing)
         const auto checked = rectangleOf (rect);
         EXPECT_EQ (checked.getWidth(), 2 * checked.getHeight());
         ASSERT_EQ (view->getView().onSize (&rect), kResultTrue);
+        view->settle (0);
         EXPECT_TRUE (view->getRequests().empty());
         EXPECT_EQ (view->getSize(), checked);
         EXPECT_EQ (storedSize (*plugin), juce::Point<int> (checked.getWidth(), checked.getHeight()));
