@@ -163,7 +163,8 @@ juce::Rectangle<int> TemplateProcessorEditor::getFaceBounds (int width, int heig
     else
         faceHeight = (faceWidth + 1) / 2;
 
-    // Centred; an editor too small for the face shows it from its top-left.
+    // Centred; where the editor is too small for the face, from its left or
+    // top edge.
     return { juce::jmax (0, (width - faceWidth) / 2), juce::jmax (0, (height - faceHeight) / 2), faceWidth, faceHeight };
 }
 

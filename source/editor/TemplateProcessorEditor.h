@@ -33,8 +33,9 @@ public:
 
     // Where the face lies within an editor of the given size: the whole editor
     // when it is 2:1 (to the pixel a rounded half allows) within the limits,
-    // otherwise the largest 2:1 size within the limits that fits, centred; an
-    // editor smaller than the minimum shows the minimum from its top-left.
+    // otherwise the largest 2:1 size within the limits that fits, centred. An
+    // editor narrower or lower than the minimum shows the minimum from its
+    // left or top edge, cut at the other.
     static juce::Rectangle<int> getFaceBounds (int width, int height);
 
     // The face's place in the editor as laid out now.

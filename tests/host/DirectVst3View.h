@@ -20,7 +20,7 @@ class DirectVst3View
 public:
     enum class Host
     {
-        follows,        // resizeView: the host window takes the size and onSize follows at once
+        follows,        // resizeView: onSize follows at once, with the size asked for
         ignores,        // resizeView is refused and nothing changes
         insists         // resizeView: onSize follows at once, but with a size of the host's own
     };
