@@ -74,7 +74,19 @@ TemplateProcessorEditor::~TemplateProcessorEditor() = default;
 
 void TemplateProcessorEditor::paint (juce::Graphics& g)
 {
-    MOLV_SKIN_IMAGE (Molv_Layout_png).drawStretched (g, getLocalBounds().toFloat());
+    const auto background = MOLV_SKIN_IMAGE (Molv_Layout_png).decode();
+
+    // Around a face smaller than the editor, the picture's bottom edge (the
+    // footer's colour) continues plainly.
+    if (face != getLocalBounds())
+    {
+        juce::RectangleList<int> margin (getLocalBounds());
+        margin.subtract (face);
+        g.setColour (background.isValid() ? background.getPixelAt (0, background.getHeight() - 1) : juce::Colours::black);
+        g.fillRectList (margin);
+    }
+
+    Brevant::SkinImage::drawStretched (g, background, face.toFloat());
 }
 
 juce::KeyPress TemplateProcessorEditor::getUndoKey()    { return juce::KeyPress::createFromDescription ("ctrl + z"); }
@@ -112,17 +124,48 @@ void TemplateProcessorEditor::settlePendingEdits()
 
 void TemplateProcessorEditor::resized()
 {
-    const auto width = getWidth();
-    const auto height = getHeight();
+    // Hosts may set any size at all; the face keeps its own.
+    face = getFaceBounds (getWidth(), getHeight());
 
-    header.setBounds (0, 0, width, static_cast<int> (height * 0.125));
-    componentModule.setBounds (0, static_cast<int> (height * 0.125), width, static_cast<int> (height * 0.8));
-    footer.setBounds (juce::roundToInt (static_cast<float> (width) * 0.0f),
-                      juce::roundToInt (static_cast<float> (height) * 0.925f),
+    const auto width = face.getWidth();
+    const auto height = face.getHeight();
+    const auto x = face.getX(), y = face.getY();
+
+    header.setBounds (x, y, width, static_cast<int> (height * 0.125));
+    componentModule.setBounds (x, y + static_cast<int> (height * 0.125), width, static_cast<int> (height * 0.8));
+    footer.setBounds (x + juce::roundToInt (static_cast<float> (width) * 0.0f),
+                      y + juce::roundToInt (static_cast<float> (height) * 0.925f),
                       width,
                       juce::roundToInt (static_cast<float> (height) * 0.075f));
 
     storeEditorSize (templateProcessor, width, height);
+}
+
+juce::Rectangle<int> TemplateProcessorEditor::getFaceBounds (int width, int height)
+{
+    width = juce::jmax (0, width);
+    height = juce::jmax (0, height);
+
+    const auto withinLimits = width >= minimumWidth && width <= maximumWidth && height >= minimumHeight && height <= maximumHeight;
+
+    // The editor's constrainer and the host-side size check round a half
+    // pixel either way: both results count as 2:1.
+    if (withinLimits && std::abs (static_cast<juce::int64> (width) - 2 * static_cast<juce::int64> (height)) <= 1)
+        return { width, height };
+
+    // The largest 2:1 size within the limits that fits, as the host-side
+    // size check finds it (its half pixel rounded up).
+    auto faceWidth = juce::jlimit (minimumWidth, maximumWidth, width);
+    auto faceHeight = juce::jlimit (minimumHeight, maximumHeight, height);
+
+    if (faceWidth > 2 * faceHeight)
+        faceWidth = 2 * faceHeight;
+    else
+        faceHeight = (faceWidth + 1) / 2;
+
+    // Centred; where the editor is too small for the face, from its left or
+    // top edge.
+    return { juce::jmax (0, (width - faceWidth) / 2), juce::jmax (0, (height - faceHeight) / 2), faceWidth, faceHeight };
 }
 
 int TemplateProcessorEditor::getSavedEditorWidth (TemplateProcessor& owner)

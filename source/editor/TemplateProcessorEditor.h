@@ -11,7 +11,9 @@
 
 // The plug-in's editor: header, component module and footer stacked over the
 // background picture, at a fixed 2:1 aspect ratio, with the size remembered in
-// the parameter state and ctrl + z / ctrl + y as undo and redo.
+// the parameter state and ctrl + z / ctrl + y as undo and redo. A host that
+// gives the editor a size of another shape gets the face at the largest 2:1
+// size that fits, centred, and the rest filled with the picture's edge colour.
 class TemplateProcessorEditor : public juce::AudioProcessorEditor,
                                 public juce::DragAndDropContainer
 {
@@ -28,6 +30,16 @@ public:
     static int getSavedEditorWidth (TemplateProcessor& owner);
     static int getSavedEditorHeight (TemplateProcessor& owner);
     static void storeEditorSize (TemplateProcessor& owner, int width, int height);
+
+    // Where the face lies within an editor of the given size: the whole editor
+    // when it is 2:1 (to the pixel a rounded half allows) within the limits,
+    // otherwise the largest 2:1 size within the limits that fits, centred. An
+    // editor narrower or lower than the minimum shows the minimum from its
+    // left or top edge, cut at the other.
+    static juce::Rectangle<int> getFaceBounds (int width, int height);
+
+    // The face's place in the editor as laid out now.
+    juce::Rectangle<int> getFaceBounds() const noexcept                 { return face; }
 
     static constexpr double aspectRatio = 2.0;
     static constexpr int minimumWidth = 200, minimumHeight = 100;
@@ -54,6 +66,7 @@ private:
     Brevant::HeaderContainer header;
     Brevant::ComponentModule componentModule;
     Brevant::FooterContainerComponent footer;
+    juce::Rectangle<int> face;
 
     // Brings the undo and redo keys to the editor inside a host's window;
     // declared last, so it is gone before anything it serves.

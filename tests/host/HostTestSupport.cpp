@@ -141,6 +141,17 @@ namespace MolvHostTests
         return juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
     }
 
+    juce::Point<int> storedEditorSize (const juce::MemoryBlock& componentState)
+    {
+        const auto state = pluginStateOf (componentState);
+        const auto* lastSize = state != nullptr ? state->getChildByName ("lastSize") : nullptr;
+
+        if (lastSize == nullptr)
+            return { -1, -1 };
+
+        return { lastSize->getIntAttribute ("width", -1), lastSize->getIntAttribute ("height", -1) };
+    }
+
     std::vector<float> hostedValues (HostedPlugin& plugin)
     {
         std::vector<float> values;

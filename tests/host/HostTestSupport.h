@@ -51,6 +51,10 @@ namespace MolvHostTests
     // the length, the XML text), or null when there is none.
     std::unique_ptr<juce::XmlElement> pluginStateOf (const juce::MemoryBlock& componentState);
 
+    // The editor size stored in a component state ("lastSize"); -1 x -1 when
+    // there is none.
+    juce::Point<int> storedEditorSize (const juce::MemoryBlock& componentState);
+
     // Every hosted parameter's normalised value, in host order.
     std::vector<float> hostedValues (Brevant::Host::HostedPlugin& plugin);
 }

@@ -133,6 +133,96 @@ TEST (EditorFrameTest, HostSideResizesKeepTheRatioWithinTheLimits)
     }
 }
 
+TEST (EditorFrameTest, TheFaceIsTheLargestTwoToOneSizeThatFitsCentred)
+{
+    struct Case { int width, height; juce::Rectangle<int> face; };
+    const Case cases[] {
+        { 600, 300, { 0, 0, 600, 300 } },
+        { 1200, 600, { 0, 0, 1200, 600 } },
+        { 200, 100, { 0, 0, 200, 100 } },
+        { 701, 350, { 0, 0, 701, 350 } },           // an odd width's half, rounded either way
+        { 701, 351, { 0, 0, 701, 351 } },
+        { 700, 351, { 0, 0, 700, 350 } },
+        { 700, 500, { 0, 75, 700, 350 } },
+        { 701, 400, { 0, 24, 701, 351 } },
+        { 1000, 400, { 100, 0, 800, 400 } },
+        { 5000, 100, { 2400, 0, 200, 100 } },
+        { 1400, 800, { 100, 100, 1200, 600 } },
+        { 1201, 600, { 0, 0, 1200, 600 } },
+        { 100000, 50000, { 49400, 24700, 1200, 600 } },
+        { 5000, 50, { 2400, 0, 200, 100 } },        // too small one way: cut at the bottom
+        { 150, 400, { 0, 150, 200, 100 } },
+        { 100, 50, { 0, 0, 200, 100 } },
+        { 0, 0, { 0, 0, 200, 100 } },
+        { -300, -200, { 0, 0, 200, 100 } },
+        { std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), { 1073741223, 1073741523, 1200, 600 } },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (TemplateProcessorEditor::getFaceBounds (c.width, c.height), c.face) << c.width << " x " << c.height;
+}
+
+TEST (EditorFrameTest, ASizeOfAnotherShapeShowsTheSameFaceAndStoresItsSize)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.openEditor();
+
+    ASSERT_NE (editor.resizableCorner, nullptr);
+
+    // The resizer corner stays in the editor's own corner: its place is left
+    // out of the comparisons.
+    const auto withoutCorner = [] (juce::Image image, juce::Rectangle<int> corner)
+    {
+        image = image.createCopy();
+        image.clear (corner);
+        return image;
+    };
+
+    for (const auto size : { juce::Point<int> (700, 500), juce::Point<int> (1000, 400), juce::Point<int> (1400, 800) })
+    {
+        SCOPED_TRACE (size.toString());
+        const auto face = TemplateProcessorEditor::getFaceBounds (size.x, size.y);
+
+        // The same editor at the face's own size, as the reference.
+        editor.setSize (face.getWidth(), face.getHeight());
+        const auto header = editor.getHeader().getBounds(), module = editor.getComponentModule().getBounds(),
+                   footer = editor.getFooter().getBounds();
+        const auto cornerInFace = editor.resizableCorner->getBounds();
+        const auto reference = withoutCorner (paintToImage (editor), cornerInFace);
+
+        // Set as a host sets it, past the constrainer.
+        editor.setBounds (0, 0, size.x, size.y);
+        ASSERT_EQ (editor.getFaceBounds(), face);
+        EXPECT_EQ (editor.getHeader().getBounds(), header + face.getPosition());
+        EXPECT_EQ (editor.getComponentModule().getBounds(), module + face.getPosition());
+        EXPECT_EQ (editor.getFooter().getBounds(), footer + face.getPosition());
+        expectStoredSize (*fixture.processor, face.getWidth(), face.getHeight());
+
+        // The face as at its own size (the picture's resampling depends a
+        // little on where it lands); around it the picture's bottom edge colour.
+        const auto corner = editor.resizableCorner->getBounds();
+        const auto shot = paintToImage (editor);
+        EXPECT_EQ (countDifferentPixels (withoutCorner (shot.getClippedImage (face), cornerInFace), reference, 8), 0);
+
+        const auto picture = juce::ImageFileFormat::loadFrom (BinaryData::Molv_Layout_png, BinaryData::Molv_Layout_pngSize);
+        const auto edge = picture.getPixelAt (0, picture.getHeight() - 1);
+        juce::RectangleList<int> margin (shot.getBounds());
+        margin.subtract (face);
+        ASSERT_FALSE (margin.isEmpty());
+
+        for (const auto& area : margin)
+            for (const auto point : { area.getTopLeft(), area.getCentre(), area.getBottomRight() - juce::Point<int> (1, 1) })
+                if (! corner.contains (point))
+                    EXPECT_EQ (shot.getPixelAt (point.x, point.y), edge) << point.toString();
+    }
+
+    // Back at a 2:1 size the face is the whole editor again.
+    editor.setSize (800, 400);
+    EXPECT_EQ (editor.getFaceBounds(), editor.getLocalBounds());
+    EXPECT_EQ (editor.getHeader().getBounds(), juce::Rectangle<int> (0, 0, 800, 50));
+    expectStoredSize (*fixture.processor, 800, 400);
+}
+
 TEST (EditorFrameTest, LoadingAStateWhileOpenDoesNotResize)
 {
     EditorFixture fixture;
