@@ -1,14 +1,12 @@
 // The preset bar in a real host window, through the built bundle, over preset
 // files in the session's temporary HOME: the arrow buttons step through them
-// and load them, past files that do not load, and the save dialog (the framework's own window here, with
-// no desktop dialog program installed) saves a typed bare name as a preset
-// file that the list then shows.
+// and load them, past files that do not load, and the save dialog (the
+// framework's own window here, with no desktop dialog program installed)
+// saves a typed bare name as a preset file that the list then shows.
 
 #include "LayoutSizeWindowTest.h"
 
 using namespace MolvWindowTests;
-
-class PresetBarWindowTest : public LayoutSizeWindowTest {};
 
 namespace
 {
@@ -77,6 +75,39 @@ namespace
     }
 }
 
+class PresetBarWindowTest : public LayoutSizeWindowTest
+{
+protected:
+    // One click on an arrow and the preset it should load, by its values.
+    struct ArrowStep { juce::Point<int> button; const char* preset; float mix, input; };
+
+    // Clicks the arrows in turn; after each the preset's values are the
+    // parameters' and the list shows its name. Each step's screenshot is kept
+    // when asked.
+    void expectArrowSteps (PluginWindowSession& session, std::initializer_list<ArrowStep> steps, bool keepEach = false)
+    {
+        int number = 0;
+
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE (juce::String (step.button == forwardCentre ? "forward to " : "back to ") + step.preset);
+            session.click (step.button);
+
+            EXPECT_TRUE (session.waitForParameter ("MASTER_MIX", step.mix)) << session.getParameter ("MASTER_MIX");
+            EXPECT_TRUE (session.waitForParameter ("INPUT", step.input)) << session.getParameter ("INPUT");
+
+            const auto expected = listShowing (step.preset);
+            EXPECT_TRUE (eventually ([&] { return WindowScreenshot::compare (grab (session), expected, listBounds, 24)
+                                                      .fractionDifferent() < 1.0e-3; }))
+                << "the list does not show " << step.preset;
+            EXPECT_EQ (currentPresetInState (session), step.preset);
+
+            if (keepEach)
+                keepScreenshot (session, juce::String (++number) + "-" + step.preset);
+        }
+    }
+};
+
 TEST_F (PresetBarWindowTest, ArrowButtonsStepThroughThePresetsOnDiskAndWrapAround)
 {
     PluginWindowSession session;
@@ -90,29 +121,14 @@ TEST_F (PresetBarWindowTest, ArrowButtonsStepThroughThePresetsOnDiskAndWrapAroun
 
     ASSERT_TRUE (openAtLayoutSize (session));
 
-    struct Step { juce::Point<int> button; const char* preset; float mix, input; };
-    const Step steps[] {
+    expectArrowSteps (session, {
         { forwardCentre, "A", 0.2f, 0.5f },    // nothing loaded yet: the first
         { forwardCentre, "B", 0.4f, 0.6f },
         { forwardCentre, "C", 0.6f, 0.9f },
         { forwardCentre, "A", 0.2f, 0.5f },    // from the last to the first
         { previousCentre, "C", 0.6f, 0.9f },   // and back over the start
         { previousCentre, "B", 0.4f, 0.6f },
-    };
-
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE (juce::String (step.button == forwardCentre ? "forward to " : "back to ") + step.preset);
-        session.click (step.button);
-
-        EXPECT_TRUE (session.waitForParameter ("MASTER_MIX", step.mix)) << session.getParameter ("MASTER_MIX");
-        EXPECT_TRUE (session.waitForParameter ("INPUT", step.input)) << session.getParameter ("INPUT");
-
-        const auto expected = listShowing (step.preset);
-        EXPECT_TRUE (eventually ([&] { return WindowScreenshot::compare (grab (session), expected, listBounds, 24)
-                                                  .fractionDifferent() < 1.0e-3; }))
-            << "the list does not show " << step.preset;
-    }
+    });
 
     keepScreenshot (session, "at-B");
 
@@ -136,33 +152,13 @@ TEST_F (PresetBarWindowTest, ArrowButtonsStepPastPresetsThatDoNotLoad)
 
     ASSERT_TRUE (openAtLayoutSize (session));
 
-    struct Step { juce::Point<int> button; const char* preset; float mix, input; };
-    const Step steps[] {
+    expectArrowSteps (session, {
         { forwardCentre, "A", 0.2f, 0.5f },
         { forwardCentre, "D", 0.8f, 0.3f },    // past B and C
         { forwardCentre, "A", 0.2f, 0.5f },    // wrapping
         { previousCentre, "D", 0.8f, 0.3f },   // wrapping back
         { previousCentre, "A", 0.2f, 0.5f },   // past C and B
-    };
-
-    int number = 0;
-
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE (juce::String (step.button == forwardCentre ? "forward to " : "back to ") + step.preset);
-        session.click (step.button);
-
-        EXPECT_TRUE (session.waitForParameter ("MASTER_MIX", step.mix)) << session.getParameter ("MASTER_MIX");
-        EXPECT_TRUE (session.waitForParameter ("INPUT", step.input)) << session.getParameter ("INPUT");
-
-        const auto expected = listShowing (step.preset);
-        EXPECT_TRUE (eventually ([&] { return WindowScreenshot::compare (grab (session), expected, listBounds, 24)
-                                                  .fractionDifferent() < 1.0e-3; }))
-            << "the list does not show " << step.preset;
-        EXPECT_EQ (currentPresetInState (session), step.preset);
-
-        keepScreenshot (session, juce::String (++number) + "-" + step.preset);
-    }
+    }, true);
 }
 
 TEST_F (PresetBarWindowTest, SaveDialogTakesATypedBareNameAndTheListShowsTheSavedPreset)
