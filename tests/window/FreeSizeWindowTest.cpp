@@ -51,17 +51,6 @@ protected:
         return last;
     }
 
-    static void keep (const juce::Image& image, const juce::String& what)
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto file = WindowScreenshot::screenshotFolder().getChildFile (juce::String (info->test_suite_name()) + "."
-                                                                             + info->name() + "." + what + ".png");
-        file.getParentDirectory().createDirectory();
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
-
     // The host's onSize, without checkSizeConstraint first.
     void setSize (juce::Point<int> size)
     {
@@ -117,12 +106,12 @@ TEST_F (FreeSizeWindowTest, AHostThatIgnoresTheRequestShowsTheWholeFaceCentredIn
         setSize ({ c.face.getWidth(), c.face.getHeight() });
         ASSERT_TRUE (showsAtSize ({ c.face.getWidth(), c.face.getHeight() }));
         const auto reference = settledPixels();
-        keep (reference, name + ".reference");
+        keepImage (reference, name + ".reference");
 
         setSize (c.size);
         ASSERT_TRUE (showsAtSize (c.size));
         const auto shot = settledPixels();
-        keep (shot, name);
+        keepImage (shot, name);
         ASSERT_EQ (shot.getBounds(), juce::Rectangle<int> (c.size.x, c.size.y));
 
         // Wherever the face shows, it is the reference's, to a pixel's place
@@ -166,7 +155,7 @@ TEST_F (FreeSizeWindowTest, AHostThatFollowsEndsWithTheFaceOverItsWholeWindow)
 
         ASSERT_TRUE (showsAtSize (settled));
         const auto shot = settledPixels();
-        keep (shot, name);
+        keepImage (shot, name);
 
         // The face stretched over the whole window, as at any 2:1 size.
         const auto expected = WindowScreenshot::stretched (EditorFace::background(), settled.x, settled.y);

@@ -32,8 +32,24 @@ namespace MolvWindowTests
         // name in WindowScreenshot::screenshotFolder() for a person to look at.
         static juce::Image keepScreenshot (PluginWindowSession& session, const juce::String& what)
         {
+            return session.screenshot (keptName (what));
+        }
+
+        // An image the test drew or grabbed itself, kept the same way.
+        static void keepImage (const juce::Image& image, const juce::String& what)
+        {
+            const auto file = WindowScreenshot::screenshotFolder().getChildFile (keptName (what) + ".png");
+            file.getParentDirectory().createDirectory();
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+
+    private:
+        static juce::String keptName (const juce::String& what)
+        {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            return session.screenshot (juce::String (info->test_suite_name()) + "." + info->name() + "." + what);
+            return juce::String (info->test_suite_name()) + "." + info->name() + "." + what;
         }
     };
 }
